@@ -10,6 +10,7 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "features/competitive/weekly/bracket/BracketParts.h"
 #include "framework/prefab/Prefab.h"
@@ -64,11 +65,8 @@ Prefab::Node XueZhanZhanJiBar::Describe() {
 void XueZhanZhanJiBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&XueZhanZhanJiBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const auto* record = data.As<std::shared_ptr<XueZhanZhanJiVo>>();
-  if (!record || !*record) {
-    Engine::Debug::LogError("XueZhanZhanJiBar: row data that is no battle record; the row is left as it was");
-    return;
-  }
+  const auto* record = Bracket::RowOf<std::shared_ptr<XueZhanZhanJiVo>>(data, "XueZhanZhanJiBar", "battle record");
+  if (!record) return;
   xueZhanZhanJiVo = *record;
   ShowView();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "features/competitive/bracket/MatchCellView.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
@@ -29,26 +30,9 @@ namespace Veyrun {
 class WeiMianZhanBiWuModel;
 class WeiMianZhanBiWuVo;
 
-class WeiMianZhanDianFengCell : public Engine::Behaviour {
+class WeiMianZhanDianFengCell : public Bracket::MatchCellView {
  public:
-  static constexpr const char* kLine = "XUEZHAN_57a";
-  static constexpr const char* kWinLine = "XUEZHAN_57";
-  static constexpr const char* kDecidedBg = "XUEZHAN_55";
-  static constexpr const char* kPendingBg = "XUEZHAN_69";
-  static constexpr const char* kPlainBg = "XUEZHAN_56";
-  static constexpr int kLines = 2;
-
-  bool next = false;
-  Engine::Ref<Engine::GameObject> btnZhiChi, btnYiZhiChi, btnVedio, group0, group1;
-  Engine::Ref<Ui::Texture> icon0, icon1;
-  Engine::Ref<Ui::Label> txtName0, txtName1, txtBuff0, txtBuff1;
-  Engine::Ref<Ui::Sprite> imgBg0, imgBg1;
-  Engine::Ref<Engine::GameObject> groupBuff0, groupBuff1, objMe0, objMe1, redpoint;
-  std::vector<Engine::Ref<Ui::Sprite>> lineUp, lineDown;
-  Engine::Ref<Engine::GameObject> objLunKong0, objLunKong1, objUnknow0, objUnknow1;
   std::shared_ptr<WeiMianZhanBiWuVo> weiMianZhanBiWuVo;
-  CellAssets assetHandles;
-  int32_t rank = 0;
   bool ifLog = false;
 
   // The cell's subtree under `name`; the owner adds the cell's script with its own field.
@@ -91,16 +75,10 @@ class WeiMianZhanDianFeng4Cell : public Engine::Behaviour {
 
 // The final (rank 2) or the third-place match with its winner. Live, the winner stays hidden from
 // the tournament's start until three minutes after the final's battles.
-class WeiMianZhanDianFeng2Cell : public Engine::Behaviour {
+class WeiMianZhanDianFeng2Cell : public Bracket::WinnerCellView {
  public:
-  static constexpr int64_t kChampionDelayMs = 180000;
-
   Engine::Ref<WeiMianZhanDianFengCell> cell0;
-  Engine::Ref<Engine::GameObject> group0, groupUnknow;
-  Engine::Ref<Ui::Texture> icon1;
-  Engine::Ref<Ui::Label> txtName1;
   std::shared_ptr<WeiMianZhanBiWuVo> xuezhanVo;
-  CellAssets assetHandles;
   std::shared_ptr<WeiMianZhanBiWuModel> biwuModel;
   bool ifLog = false;
 

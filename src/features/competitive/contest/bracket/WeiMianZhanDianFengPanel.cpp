@@ -12,6 +12,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "features/competitive/contest/bracket/WeiMianZhanDianFengCell.h"
 #include "framework/audio/AudioManager.h"
@@ -94,26 +95,10 @@ void SendLog(int32_t operate, int32_t season, int32_t zone) {
   main->Send(packet);
 }
 
-bool LastDecided(const Round& round) { return !round.empty() && round.back() && !round.back()->winId.empty(); }
-bool FirstUndecided(const Round& round) { return !round.empty() && round.front() && round.front()->winId.empty(); }
+using Bracket::FirstUndecided;
+using Bracket::LastDecided;
 
-Prefab::Node BtnNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(90, 60)).Add(BoxCollider({90, 60, 0})).Add(Button()).Bind(field));
-}
-
-Prefab::Node TabNode(int32_t value, float x) {
-  using namespace Prefab;
-  return std::move(Node("tab" + std::to_string(value))
-                       .At(x, 0)
-                       .Add(Script<SelectBtn>([value](SelectBtn& btn) { btn.index = value; }), &SelectGroup::selects)
-                       .Add(BoxCollider({80, 50, 0}))
-                       .Children({
-                           Node("ns").Add(Sprite().Size(80, 50)).Bind(&SelectBtn::unselected),
-                           Node("s").Add(Sprite().Size(80, 50)).Bind(&SelectBtn::selected),
-                       }));
-}
+Prefab::Node TabNode(int32_t value, float x) { return Bracket::BlockTab("tab" + std::to_string(value), x, value, 80); }
 
 // A round heading with the tabs of its blocks, values `first` … `first` + count - 1.
 Prefab::Node Heading(const char* name, Engine::Ref<Engine::GameObject> P::*field, const char* tabs = nullptr,
@@ -136,26 +121,16 @@ Prefab::Node Heading(const char* name, Engine::Ref<Engine::GameObject> P::*field
 Prefab::Node WeiMianZhanDianFengPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanDianFengPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanDianFengPanel", PANEL_ID::WeiMianZhanDianFengPanel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Prefab::Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::ScreenClose(),
           Node("objTitleNow").At(0, 600).Add(Sprite().Size(300, 60)).Bind(&P::objTitleNow),
           Node("objTitlePast").At(0, 600).Add(Sprite().Size(300, 60)).Bind(&P::objTitlePast).Inactive(),
           Node("txtZhanQu").At(0, 560).Add(Label().Size(300, 30), &P::txtZhanQu),
-          BtnNode("btnReward", -300, 600, &P::btnReward),
+          Bracket::ScreenButton<P>("btnReward", -300, 600, &P::btnReward),
           Node("pt").At(-270, 620).Add(Sprite().Size(16, 16)).Bind(&P::pt).Inactive(),
-          BtnNode("btnInfo", -200, 600, &P::btnInfo),
+          Bracket::ScreenButton<P>("btnInfo", -200, 600, &P::btnInfo),
           Node("objWait").At(0, 0).Add(Sprite().Size(200, 200)).Bind(&P::objWait),
           Node("objEmpty").At(0, 0).Add(Sprite().Size(400, 200)).Bind(&P::objEmpty).Inactive(),
           Node("groupView")
@@ -168,8 +143,8 @@ Prefab::Node WeiMianZhanDianFengPanel::Describe() {
                   Heading("group8", &P::group8),
                   Heading("group4", &P::group4),
                   Heading("group2", &P::group2, "selectGroup4", &P::selectGroup4, 6, 2),
-                  BtnNode("btnLeft", -320, 520, &P::btnLeft),
-                  BtnNode("btnRight", 320, 520, &P::btnRight),
+                  Bracket::ScreenButton<P>("btnLeft", -320, 520, &P::btnLeft),
+                  Bracket::ScreenButton<P>("btnRight", 320, 520, &P::btnRight),
                   Node("groupTime")
                       .Bind(&P::groupTime)
                       .Children({
@@ -396,10 +371,8 @@ void WeiMianZhanDianFengPanel::ShowView(const Payload& unused) {
   const int32_t round = RoundOf(nowIndex);
   const Bracket::Calendar calendar = PeakParts::Calendar();
   const int64_t now = PeakParts::Now();
-  const bool dot = Bracket::WindowOpen(calendar, round, now) && RedPointManager::Instance().blWeiMianZhanBiWu;
-  for (const auto& p : yazhuPt) ShowObject(p, dot);
-  SetText(txtYaZhuTime, AITool::GetTimeString(calendar(round, 2)));
-  SetText(txtStartTime, AITool::GetTimeString(calendar(round, 3)));
+  Bracket::ShowRoundTimes(calendar, round, now, RedPointManager::Instance().blWeiMianZhanBiWu, yazhuPt, txtYaZhuTime,
+                          txtStartTime);
   ShowObject(objTitlePast, ifLog);
   ShowObject(objTitleNow, !ifLog);
   ShowObject(groupTime, !ifLog);

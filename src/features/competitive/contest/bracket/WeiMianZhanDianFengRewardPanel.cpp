@@ -9,8 +9,9 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/ListRows.h"
+#include "features/competitive/bracket/Mailbox.h"
 #include "features/competitive/weekly/bracket/XueZhanRewardPanel.h"
-#include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
@@ -18,10 +19,7 @@
 #include "models/social/EmailVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun {
@@ -52,12 +50,6 @@ void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
   if (Ui::Label* l = label.Get()) l->text = text;
 }
 
-template <class Owner>
-Prefab::Node Text(const char* name, float x, float y, Engine::Ref<Ui::Label> Owner::*field, int width = 160) {
-  using namespace Prefab;
-  return std::move(Node(name).At(x, y).Add(Label().Size(width, 30).Depth(3), field));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -65,21 +57,7 @@ Prefab::Node Text(const char* name, float x, float y, Engine::Ref<Ui::Label> Own
 
 Prefab::Node WeiMianZhanDianFengRewardBar::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardBar::Describe);
-  using namespace Prefab;
-  return Node("WeiMianZhanDianFengRewardBar")
-      .Add(Widget().Size(660, 120), &EndlessScrollBar::widget)
-      .Add(Script<B>())
-      .Children({
-          Node("bg").Add(Sprite().Size(660, 120)),
-          Text<B>("txtDesc", -90, 0, &B::txtDesc, 440),
-          Node("btnLingQu")
-              .At(240, 0)
-              .Inactive()
-              .Add(Sprite().Size(140, 60).Depth(3))
-              .Add(BoxCollider({140, 60, 0}))
-              .Add(Button())
-              .Bind(&B::btnLingQu),
-      });
+  return Bracket::MailBarLayout<WeiMianZhanDianFengRewardBar>("WeiMianZhanDianFengRewardBar");
 }
 
 void WeiMianZhanDianFengRewardBar::Start() {
@@ -94,11 +72,8 @@ void WeiMianZhanDianFengRewardBar::Start() {
 void WeiMianZhanDianFengRewardBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const auto* mail = data.As<std::shared_ptr<EmailVo>>();
-  if (!mail || !*mail) {
-    Engine::Debug::LogError("WeiMianZhanDianFengRewardBar: row data that is no mail; the row is left as it was");
-    return;
-  }
+  const auto* mail = Bracket::RowOf<std::shared_ptr<EmailVo>>(data, "WeiMianZhanDianFengRewardBar", "mail");
+  if (!mail) return;
   emailVo = *mail;
   // The text is the server's, which may carry a peer's name.
   SetText(txtDesc, UITool::EscapeMarkup(emailVo->content));
@@ -117,33 +92,8 @@ void WeiMianZhanDianFengRewardBar::BtnClick(Engine::GameObject* clicked) {
 
 Prefab::Node WeiMianZhanDianFengRewardPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::Describe);
-  using namespace Prefab;
-  return Node("WeiMianZhanDianFengRewardPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengRewardPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengRewardPanel;
-      }))
-      .BindAt("scroller", &P::scroller)
-      .Children({
-          Node("BtnClose")
-              .At(300, 560)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
-          Text<P>("txtZhiChi", -200, 480, &P::txtZhiChi),
-          Text<P>("txtSuccess", 0, 480, &P::txtSuccess),
-          Text<P>("txtAllReward", 200, 480, &P::txtAllReward),
-          EndlessListNode("scroller", 680, 800),
-          Node("btnYiJian")
-              .At(0, -500)
-              .Inactive()
-              .Add(Sprite().Size(200, 70).Depth(3))
-              .Add(BoxCollider({200, 70, 0}))
-              .Add(Button())
-              .Bind(&P::btnYiJian),
-      });
+  return Bracket::MailboxLayout<WeiMianZhanDianFengRewardPanel>("WeiMianZhanDianFengRewardPanel",
+                                                                PANEL_ID::WeiMianZhanDianFengRewardPanel, true);
 }
 
 int32_t WeiMianZhanDianFengRewardPanel::Sort(const EmailVo& a, const EmailVo& b) {
@@ -186,33 +136,24 @@ void WeiMianZhanDianFengRewardPanel::Show(const Payload& unused) {
   WeiMianZhanEmailModel* model = Mailbox();
   EndlessScrollView* list = scroller.Get();
   if (!list || !model) return;
-  const Ui::Panel* clip = list->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  list->Remove();
-  SetText(txtAllReward, std::to_string(model->jianglizuanshi));
-  SetText(txtZhiChi, std::to_string(model->yazhuTime));
-  SetText(txtSuccess, std::to_string(model->yazhuSuccess));
+  Bracket::ShowMailTotals(*model, txtZhiChi, txtSuccess, txtAllReward);
   // The model's own list is put in order, so claim-all walks it as shown.
-  std::stable_sort(model->cells.begin(), model->cells.end(), [](const auto& a, const auto& b) {
-    if (!a || !b) return static_cast<bool>(a) && !b;
-    return Sort(*a, *b) < 0;
-  });
-  bool claimable = false;
-  for (const auto& mail : model->cells) {
-    if (!mail) continue;
-    list->AddChild(B::kPrefabPath, Payload::Of(mail));
-    claimable = claimable || Claimable(*mail);
-  }
-  list->MoveToOffset(offset);
+  const bool claimable = Bracket::FillMails(
+      *list, *model, B::kPrefabPath,
+      [](std::vector<std::shared_ptr<EmailVo>>& mails) {
+        std::stable_sort(mails.begin(), mails.end(), [](const auto& a, const auto& b) {
+          if (!a || !b) return static_cast<bool>(a) && !b;
+          return Sort(*a, *b) < 0;
+        });
+      },
+      &Claimable);
   ShowObject(btnYiJian, claimable);
 }
 
 void WeiMianZhanDianFengRewardPanel::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengRewardPanel::BtnClick, this, clicked);
   if (!clicked || clicked != btnYiJian.Get()) return;
-  if (WeiMianZhanEmailModel* model = Mailbox())
-    for (const auto& mail : model->cells)
-      if (mail && Claimable(*mail)) SendClaim(mail->id);
+  Bracket::ClaimAll(Mailbox(), &Claimable, &P::SendClaim);
   ShowObject(btnYiJian, false);
 }
 

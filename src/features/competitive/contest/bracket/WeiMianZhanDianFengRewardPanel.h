@@ -6,30 +6,20 @@
 #include <memory>
 
 #include "base/Payload.h"
-#include "framework/ui/BasePanel.h"
-#include "platform/engine/objects/Trackable.h"
-#include "ui/common/list/EndlessScrollBar.h"
+#include "features/competitive/bracket/MailboxView.h"
 
 namespace Veyrun::Prefab {
 class Node;
-}
-namespace Veyrun::Ui {
-class Label;
 }
 
 namespace Veyrun {
 
 class EmailVo;
-class EndlessScrollView;
 
-class WeiMianZhanDianFengRewardBar : public EndlessScrollBar {
+class WeiMianZhanDianFengRewardBar : public Bracket::MailRow {
  public:
   static constexpr const char* kPrefabPath =
       "UI/WeiMianZhanPanel/WeiMianZhanDianFengPanel/WeiMianZhanDianFengRewardPanel/WeiMianZhanDianFengRewardBar";
-
-  Engine::Ref<Ui::Label> txtDesc;
-  Engine::Ref<Engine::GameObject> btnLingQu;
-  std::shared_ptr<EmailVo> emailVo;
 
   static Prefab::Node Describe();
   void Start() override;
@@ -39,12 +29,8 @@ class WeiMianZhanDianFengRewardBar : public EndlessScrollBar {
   void BtnClick(Engine::GameObject* clicked) override;
 };
 
-class WeiMianZhanDianFengRewardPanel : public BasePanel {
+class WeiMianZhanDianFengRewardPanel : public Bracket::MailboxView {
  public:
-  Engine::Ref<Ui::Label> txtZhiChi, txtSuccess, txtAllReward;
-  Engine::Ref<Engine::GameObject> btnYiJian;
-  Engine::Ref<EndlessScrollView> scroller;
-
   static Prefab::Node Describe();
   // The list order: more reward items first, then unclaimed before claimed, then the lower id;
   // negative when `a` goes first, 0 when neither does.
@@ -55,9 +41,6 @@ class WeiMianZhanDianFengRewardPanel : public BasePanel {
   void OnDestroy() override;
   void Show(const Payload& unused = {});
   void BtnClick(Engine::GameObject* clicked);
-
- private:
-  bool listening_ = false;
 };
 
 }  // namespace Veyrun

@@ -6,6 +6,8 @@
 #include "base/HotFix.h"
 #include "core/DropVo.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
+#include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -97,12 +99,8 @@ const char* WeiMianZhanDianFengSeasonResultBar::PlaceOf(int32_t place) {
 void WeiMianZhanDianFengSeasonResultBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengSeasonResultBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const Row* row = data.As<Row>();
-  if (!row) {
-    Engine::Debug::LogError(
-        "WeiMianZhanDianFengSeasonResultBar: row data that is no standing; the row is left as it was");
-    return;
-  }
+  const Row* row = Bracket::RowOf<Row>(data, "WeiMianZhanDianFengSeasonResultBar", "standing");
+  if (!row) return;
   rank = row->rank;
   roleVo = row->roleVo;
   assetHandles.NewShow();
@@ -129,23 +127,13 @@ void WeiMianZhanDianFengSeasonResultBar::Create(const Payload& data) {
 Prefab::Node WeiMianZhanDianFengSeasonResultPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengSeasonResultPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanDianFengSeasonResultPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengSeasonResultPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengSeasonResultPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanDianFengSeasonResultPanel", PANEL_ID::WeiMianZhanDianFengSeasonResultPanel)
       .BindAt("scrollView", &P::scrollView)
       .BindAt("rank1", &P::rank1)
       .BindAt("rank2", &P::rank2)
       .BindAt("rank3", &P::rank3)
       .Children({
-          Node("BtnClose")
-              .At(300, 580)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::PopupClose(300, 580),
           Node("top").At(0, 640).Children({Node("topPoint").At(0, -400).Bind(&P::topPoint)}),
           Node("bottom").At(0, -640).Children({Node("bottomPoint").At(0, 40).Bind(&P::bottomPoint)}),
           B::Describe("rank1").At(0, 500),
@@ -202,12 +190,10 @@ void WeiMianZhanDianFengSeasonResultPanel::ShowView() {
   if (B* third = rank3.Get()) third->Create(Payload::Of(B::Row{3, at(2)}));
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
-  const Ui::Panel* clip = list->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  list->Remove();
-  for (size_t i = 3; i < standings.size(); ++i)
-    list->AddChild(B::kPrefabPath, Payload::Of(B::Row{static_cast<int32_t>(i) + 1, standings[i]}));
-  list->MoveToOffset(offset);
+  Bracket::RefillList(*list, [&standings](EndlessScrollView& rows) {
+    for (size_t i = 3; i < standings.size(); ++i)
+      rows.AddChild(B::kPrefabPath, Payload::Of(B::Row{static_cast<int32_t>(i) + 1, standings[i]}));
+  });
 }
 
 }  // namespace Veyrun

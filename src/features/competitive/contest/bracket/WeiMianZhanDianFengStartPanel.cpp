@@ -5,6 +5,8 @@
 
 #include "base/HotFix.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
+#include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -73,12 +75,8 @@ Prefab::Node WeiMianZhanDianFengStartBar::Describe() {
 void WeiMianZhanDianFengStartBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengStartBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const Row* row = data.As<Row>();
-  if (!row) {
-    Engine::Debug::LogError(
-        "WeiMianZhanDianFengStartBar: row data that is no pair of players; the row is left as it was");
-    return;
-  }
+  const Row* row = Bracket::RowOf<Row>(data, "WeiMianZhanDianFengStartBar", "pair of players");
+  if (!row) return;
   if (C* first = cell0.Get()) first->Create(row->rank, row->first);
   C* second = cell1.Get();
   if (!second) return;
@@ -92,20 +90,10 @@ void WeiMianZhanDianFengStartBar::Create(const Payload& data) {
 Prefab::Node WeiMianZhanDianFengStartPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengStartPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanDianFengStartPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengStartPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengStartPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanDianFengStartPanel", PANEL_ID::WeiMianZhanDianFengStartPanel)
       .BindAt("scrollView", &P::scrollView)
       .Children({
-          Node("BtnClose")
-              .At(300, 580)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::PopupClose(300, 580),
           C::Describe("cells0").At(-170, 440).Add(Script<C>(), &P::cells0),
           C::Describe("cells1").At(170, 440).Add(Script<C>(), &P::cells1),
           EndlessListNode("scrollView", 680, 770).At(0, -60),

@@ -6,6 +6,8 @@
 
 #include "base/HotFix.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
+#include "features/competitive/bracket/ListRows.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -106,11 +108,8 @@ Prefab::Node WeiMianZhanDianFengVSBar::Describe() {
 void WeiMianZhanDianFengVSBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengVSBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const Match* match = data.As<Match>();
-  if (!match || !*match) {
-    Engine::Debug::LogError("WeiMianZhanDianFengVSBar: row data that is no match; the row is left as it was");
-    return;
-  }
+  const Match* match = Bracket::RowOf<Match>(data, "WeiMianZhanDianFengVSBar", "match");
+  if (!match) return;
   if (C* winner = cellWin.Get()) winner->Create(*match, true);
   if (C* loser = cellLose.Get()) loser->Create(*match, false);
 }
@@ -121,20 +120,10 @@ void WeiMianZhanDianFengVSBar::Create(const Payload& data) {
 Prefab::Node WeiMianZhanDianFengVSPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanDianFengVSPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanDianFengVSPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanDianFengVSPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanDianFengVSPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanDianFengVSPanel", PANEL_ID::WeiMianZhanDianFengVSPanel)
       .BindAt("scrollView", &P::scrollView)
       .Children({
-          Node("BtnClose")
-              .At(300, 580)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::PopupClose(300, 580),
           Node("imgTitle").At(0, 540).Add(Sprite().Size(300, 80).Depth(3), &P::imgTitle),
           Node("txtTitle").At(0, 460).Add(Label().Size(300, 40).Depth(4), &P::txtTitle),
           EndlessListNode("scrollView", 680, 880).At(0, -40),
@@ -171,11 +160,9 @@ void WeiMianZhanDianFengVSPanel::ShowView() {
   SortByZhanLi(matches);
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
-  const Ui::Panel* clip = list->panel.Get();
-  const Engine::Vector2 offset = clip ? clip->clipOffset() : Engine::Vector2{};
-  list->Remove();
-  for (const Match& match : matches) list->AddChild(B::kPrefabPath, Payload::Of(match));
-  list->MoveToOffset(offset);
+  Bracket::RefillList(*list, [&matches](EndlessScrollView& rows) {
+    for (const Match& match : matches) rows.AddChild(B::kPrefabPath, Payload::Of(match));
+  });
 }
 
 }  // namespace Veyrun

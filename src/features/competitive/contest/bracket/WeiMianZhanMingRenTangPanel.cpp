@@ -12,6 +12,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/collections/hymns/ZanGeRows.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/bracket/PeakParts.h"
 #include "features/economy/shop/SingleShopRows.h"
 #include "framework/prefab/Prefab.h"
@@ -177,12 +178,7 @@ void WeiMianZhanMingRenTangSelectBar::BtnClick(Engine::GameObject* clicked) {
 Prefab::Node WeiMianZhanMingRenTangSelectPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanMingRenTangSelectPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanMingRenTangSelectPanel")
-      .Add(Panel(0))
-      .Add(Script<S>([](S& panel) {
-        panel.panelIdString = "WeiMianZhanMingRenTangSelectPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanMingRenTangSelectPanel;
-      }))
+  return Bracket::ScreenRoot<S>("WeiMianZhanMingRenTangSelectPanel", PANEL_ID::WeiMianZhanMingRenTangSelectPanel)
       .BindAt("tsContainer/scrollView", &S::scrollView)
       .Children({
           Node("BtnClose")
@@ -220,23 +216,13 @@ void WeiMianZhanMingRenTangSelectPanel::Create(WeiMianZhanSeasonPick callback, E
 Prefab::Node WeiMianZhanMingRenTangPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanMingRenTangPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanMingRenTangPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanMingRenTangPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanMingRenTangPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanMingRenTangPanel", PANEL_ID::WeiMianZhanMingRenTangPanel)
       .BindAt("groupList/scrollView", &P::scrollView)
       .BindAt("groupList/rank1", &P::rank1)
       .BindAt("groupList/rank2", &P::rank2)
       .BindAt("groupList/rank3", &P::rank3)
       .Children({
-          Node("BtnClose")
-              .At(300, 600)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::PopupClose(300, 600),
           Node("txtZhanQu").At(-200, 560).Add(Label().Size(240, 30).Depth(3), &P::txtZhanQu),
           Node("btnTime")
               .At(160, 560)

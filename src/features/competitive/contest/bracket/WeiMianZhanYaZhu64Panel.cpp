@@ -11,6 +11,7 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "framework/assets/ResourcePathStartDefine.h"
@@ -202,20 +203,10 @@ Prefab::Node WeiMianZhanYaZhu64Panel::Describe() {
   auto button = [](const char* name, Engine::Ref<Engine::GameObject> P::*field) {
     return std::move(Node(name).At(180, -560).Add(Sprite().Size(200, 70)).Add(BoxCollider({200, 70, 0})).Add(Button()).Bind(field));
   };
-  return Node("WeiMianZhanYaZhu64Panel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanYaZhu64Panel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanYaZhu64Panel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanYaZhu64Panel", PANEL_ID::WeiMianZhanYaZhu64Panel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::ScreenClose(),
           Node("scrollView")
               .At(0, 20)
               .Add(Script<Ui::Panel>([](Ui::Panel& panel) {

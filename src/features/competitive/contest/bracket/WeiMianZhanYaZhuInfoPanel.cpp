@@ -9,6 +9,7 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -88,21 +89,13 @@ Prefab::Node TabNode(int32_t team) {
 Prefab::Node WeiMianZhanYaZhuInfoPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuInfoPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanYaZhuInfoPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanYaZhuInfoPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanYaZhuInfoPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanYaZhuInfoPanel", PANEL_ID::WeiMianZhanYaZhuInfoPanel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
-          Node("selectGroup").Add(Script<SelectGroup>(), &P::selectGroup).Children({TabNode(1), TabNode(2), TabNode(3)}),
+          Bracket::ScreenClose(),
+          Node("selectGroup")
+              .Add(Script<SelectGroup>(), &P::selectGroup)
+              .Children({TabNode(1), TabNode(2), TabNode(3)}),
           Node("objView").Bind(&P::objView).Inactive().Children({PlayerNode(1), PlayerNode(2)}),
       });
 }

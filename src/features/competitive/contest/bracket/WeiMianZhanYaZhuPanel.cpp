@@ -12,6 +12,7 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/bracket/BracketSchedule.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -91,20 +92,10 @@ Prefab::Node WeiMianZhanYaZhuPanel::Describe() {
   content.push_back(std::move(CompetitiveParts::SupportButton("btnSupport", 0, -605).Bind(&P::btnSupport)));
   content.push_back(std::move(CompetitiveParts::SupportButton("btnYiZhiChi", 0, -605).Bind(&P::btnYiZhiChi).Inactive()));
   content.push_back(std::move(CompetitiveParts::SupportButton("btnInfo", -250, 600).Bind(&P::btnInfo)));
-  return Node("WeiMianZhanYaZhuPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanYaZhuPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanYaZhuPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanYaZhuPanel", PANEL_ID::WeiMianZhanYaZhuPanel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Prefab::Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::ScreenClose(),
           Node("group").Bind(&P::group).Inactive().Children(std::move(content)),
       });
 }

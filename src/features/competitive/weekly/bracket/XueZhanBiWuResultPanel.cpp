@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "features/competitive/weekly/bracket/BracketParts.h"
 #include "framework/prefab/Prefab.h"
@@ -31,12 +32,7 @@ int32_t XueZhanBiWuResultPanel::nowRank = 0;
 Prefab::Node XueZhanBiWuResultPanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanBiWuResultPanel::Describe);
   using namespace Prefab;
-  return Node("XueZhanBiWuResultPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanBiWuResultPanel";
-        panel.intPanelId = PANEL_ID::XueZhanBiWuResultPanel;
-      }))
+  return Bracket::ScreenRoot<P>("XueZhanBiWuResultPanel", PANEL_ID::XueZhanBiWuResultPanel)
       .Children({
           Node("BtnClose").Add(Sprite().Size(720, 1280)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Text("txtTitle", 0, 360, &P::txtTitle),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/competitive/bracket/BracketSchedule.h"
+#include "features/competitive/bracket/MatchCellView.h"
 #include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/items/CellAssets.h"
@@ -26,29 +27,12 @@ namespace Veyrun {
 
 class XueZhanBiWuVo;
 
-class XueZhanDianFengCell : public Engine::Behaviour {
+class XueZhanDianFengCell : public Bracket::MatchCellView {
  public:
-  static constexpr const char* kLine = "XUEZHAN_57a";
-  static constexpr const char* kWinLine = "XUEZHAN_57";
-  static constexpr const char* kDecidedBg = "XUEZHAN_55";
-  static constexpr const char* kPendingBg = "XUEZHAN_69";
-  static constexpr const char* kPlainBg = "XUEZHAN_56";
-  static constexpr int kLines = 2;
-
   // The round of the last replay asked for; the replay result titles the round by it.
   static int32_t replayRank;
 
-  bool next = false;
-  Engine::Ref<Engine::GameObject> btnZhiChi, btnYiZhiChi, btnVedio, group0, group1;
-  Engine::Ref<Ui::Texture> icon0, icon1;
-  Engine::Ref<Ui::Label> txtName0, txtName1, txtBuff0, txtBuff1;
-  Engine::Ref<Ui::Sprite> imgBg0, imgBg1;
-  Engine::Ref<Engine::GameObject> groupBuff0, groupBuff1, objMe0, objMe1, redpoint;
-  std::vector<Engine::Ref<Ui::Sprite>> lineUp, lineDown;
-  Engine::Ref<Engine::GameObject> objLunKong0, objLunKong1, objUnknow0, objUnknow1;
   std::shared_ptr<XueZhanBiWuVo> xueZhanBiWuVo;
-  int32_t rank = 0;
-  CellAssets assetHandles;
 
   // The cell's subtree under `name`; the owner adds the cell's script with its own field.
   static Prefab::Node Describe(const std::string& name, bool next);

@@ -12,6 +12,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFeng2Cell.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFeng32Cell.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFeng4Cell.h"
@@ -61,39 +62,15 @@ void SendBiWu() {
   main->Send(packet);
 }
 
-Prefab::Node BtnNode(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
-  using namespace Prefab;
-  return std::move(
-      Node(name).At(x, y).Add(Sprite().Size(90, 60)).Add(BoxCollider({90, 60, 0})).Add(Button()).Bind(field));
-}
-
-Prefab::Node TabNode(const std::string& name, float x, int32_t value) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .At(x, 0)
-                       .Add(Script<SelectBtn>([value](SelectBtn& btn) { btn.index = value; }), &SelectGroup::selects)
-                       .Add(BoxCollider({120, 50, 0}))
-                       .Children({
-                           Node("ns").Add(Sprite().Size(120, 50)).Bind(&SelectBtn::unselected),
-                           Node("s").Add(Sprite().Size(120, 50)).Bind(&SelectBtn::selected),
-                       }));
-}
+Prefab::Node TabNode(const std::string& name, float x, int32_t value) { return Bracket::BlockTab(name, x, value, 120); }
 
 Prefab::Node Heading(const char* name, Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
   return std::move(Node(name).At(0, 520).Add(Sprite().Size(300, 60)).Bind(field).Inactive());
 }
 
-const XueZhanBiWuVo* Last(const std::vector<XueZhanBiWuModel::Match>& round) {
-  return round.empty() ? nullptr : round.back().get();
-}
-bool LastDecided(const std::vector<XueZhanBiWuModel::Match>& round) {
-  const XueZhanBiWuVo* last = Last(round);
-  return last && !last->winId.empty();
-}
-bool FirstUndecided(const std::vector<XueZhanBiWuModel::Match>& round) {
-  return !round.empty() && round.front() && round.front()->winId.empty();
-}
+using Bracket::FirstUndecided;
+using Bracket::LastDecided;
 
 // One line per answer for what the bracket cannot draw as sent: longer rounds than the bracket
 // holds and winners that are neither side (drawn undecided or past the layout's cells).
@@ -118,28 +95,18 @@ Prefab::Node XueZhanDianFengPanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanDianFengPanel::Describe);
   using namespace Prefab;
   std::vector<Node> yazhu;
-  return Node("XueZhanDianFengPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanDianFengPanel";
-        panel.intPanelId = PANEL_ID::XueZhanDianFengPanel;
-      }))
+  return Bracket::ScreenRoot<P>("XueZhanDianFengPanel", PANEL_ID::XueZhanDianFengPanel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Prefab::Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::ScreenClose(),
           Node("groupOpen")
               .Bind(&P::groupOpen)
               .Children({
                   Node("objTitleNow").At(0, 600).Add(Sprite().Size(300, 60)).Bind(&P::objTitleNow),
                   Node("objTitlePast").At(0, 600).Add(Sprite().Size(300, 60)).Bind(&P::objTitlePast).Inactive(),
-                  BtnNode("btnReward", -300, 600, &P::btnReward),
+                  Bracket::ScreenButton<P>("btnReward", -300, 600, &P::btnReward),
                   Node("pt").At(-270, 620).Add(Sprite().Size(16, 16)).Bind(&P::pt).Inactive(),
-                  BtnNode("btnInfo", -200, 600, &P::btnInfo),
+                  Bracket::ScreenButton<P>("btnInfo", -200, 600, &P::btnInfo),
                   Node("groupView")
                       .Bind(&P::groupView)
                       .Children({
@@ -148,8 +115,8 @@ Prefab::Node XueZhanDianFengPanel::Describe() {
                           Heading("group8", &P::group8),
                           Heading("group4", &P::group4),
                           Heading("group2", &P::group2),
-                          BtnNode("btnLeft", -320, 520, &P::btnLeft),
-                          BtnNode("btnRight", 320, 520, &P::btnRight),
+                          Bracket::ScreenButton<P>("btnLeft", -320, 520, &P::btnLeft),
+                          Bracket::ScreenButton<P>("btnRight", 320, 520, &P::btnRight),
                           Node("txtYaZhuTime").At(-150, 460).Add(Label().Size(260, 30), &P::txtYaZhuTime),
                           Node("txtStartTime").At(150, 460).Add(Label().Size(260, 30), &P::txtStartTime),
                           Node("selectGroup")
@@ -179,7 +146,7 @@ Prefab::Node XueZhanDianFengPanel::Describe() {
               .Inactive()
               .Children({
                   Node("txtOpenTime").At(0, 0).Add(Label().Size(400, 40), &P::txtOpenTime),
-                  BtnNode("btnLast", 0, -120, &P::btnLast),
+                  Bracket::ScreenButton<P>("btnLast", 0, -120, &P::btnLast),
               }),
       });
 }
@@ -323,10 +290,8 @@ void XueZhanDianFengPanel::ShowView(const Payload& unused) {
   const int32_t round = RoundOf(nowIndex);
   const Bracket::Calendar calendar = XueZhanDianFengCell::Calendar();
   const int64_t now = XueZhanDianFengCell::Now();
-  const bool dot = Bracket::WindowOpen(calendar, round, now) && RedPointManager::Instance().blXueZhanBiWu;
-  for (const auto& p : yazhuPt) ShowObject(p, dot);
-  SetText(txtYaZhuTime, AITool::GetTimeString(calendar(round, 2)));
-  SetText(txtStartTime, AITool::GetTimeString(calendar(round, 3)));
+  Bracket::ShowRoundTimes(calendar, round, now, RedPointManager::Instance().blXueZhanBiWu, yazhuPt, txtYaZhuTime,
+                          txtStartTime);
   const XueZhanBiWuModel* model = ModelOf(&ModelSet::xueZhanBiWuModel);
   const bool past = calendar(-1, 0) < now && now < calendar(32, 1) && model && !model->biwu32.empty();
   ShowObject(objTitlePast, past);

@@ -5,6 +5,7 @@
 
 #include "base/HotFix.h"
 #include "core/DropVo.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "features/competitive/weekly/bracket/BracketParts.h"
 #include "framework/prefab/Prefab.h"
@@ -112,22 +113,12 @@ void XueZhanDianFengResultBar::Create(const Payload& data) {
 Prefab::Node XueZhanDianFengResultPanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanDianFengResultPanel::Describe);
   using namespace Prefab;
-  return Node("XueZhanDianFengResultPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanDianFengResultPanel";
-        panel.intPanelId = PANEL_ID::XueZhanDianFengResultPanel;
-      }))
+  return Bracket::ScreenRoot<P>("XueZhanDianFengResultPanel", PANEL_ID::XueZhanDianFengResultPanel)
       .BindAt("scrollView", &P::scrollView)
       .BindAt("rank1", &P::rank1)
       .BindAt("rank2", &P::rank2)
       .Children({
-          Node("BtnClose")
-              .At(300, 560)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::PopupClose(300, 560),
           B::Describe("rank1").At(0, 440),
           B::Describe("rank2").At(0, 320),
           EndlessListNode("scrollView", 680, 700),
@@ -197,24 +188,14 @@ Prefab::Node XueZhanDianFengRulePanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanDianFengRulePanel::Describe);
   using namespace Prefab;
   std::vector<Node> children;
-  children.push_back(std::move(Node("BtnClose")
-                                   .At(300, 560)
-                                   .Add(Widget().Size(80, 80))
-                                   .Add(BoxCollider({80, 80, 0}))
-                                   .Add(Button())
-                                   .Bind(&BasePanel::btnCloseBgs)));
+  children.push_back(std::move(Bracket::PopupClose(300, 560)));
   children.push_back(std::move(Node("txtRule").At(0, 400).Add(Label().Size(600, 200).Depth(3))));
   float y = 200;
   for (int32_t rank : kRanks) {
     children.push_back(std::move(R::Describe("rank" + std::to_string(rank), rank).At(0, y)));
     y -= 100;
   }
-  return Node("XueZhanDianFengRulePanel")
-      .Add(Panel(0))
-      .Add(Script<BasePanel>([](BasePanel& panel) {
-        panel.panelIdString = "XueZhanDianFengRulePanel";
-        panel.intPanelId = PANEL_ID::XueZhanDianFengRulePanel;
-      }))
+  return Bracket::ScreenRoot<BasePanel>("XueZhanDianFengRulePanel", PANEL_ID::XueZhanDianFengRulePanel)
       .Children(std::move(children));
 }
 

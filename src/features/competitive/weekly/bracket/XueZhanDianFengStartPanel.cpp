@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "features/competitive/weekly/bracket/BracketParts.h"
 #include "framework/prefab/Prefab.h"
@@ -55,12 +56,7 @@ Prefab::Node XueZhanDianFengStartPanel::Describe() {
                                      .At(x, y)
                                      .Add(Script<B>(), &P::cells)));
   }
-  return Node("XueZhanDianFengStartPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanDianFengStartPanel";
-        panel.intPanelId = PANEL_ID::XueZhanDianFengStartPanel;
-      }))
+  return Bracket::ScreenRoot<P>("XueZhanDianFengStartPanel", PANEL_ID::XueZhanDianFengStartPanel)
       .Children(std::move(children));
 }
 

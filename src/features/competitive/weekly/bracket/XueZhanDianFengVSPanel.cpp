@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "features/competitive/weekly/bracket/BracketParts.h"
 #include "framework/prefab/Prefab.h"
@@ -89,12 +90,7 @@ Prefab::Node XueZhanDianFengVSPanel::Describe() {
     rows.push_back(CellNode("cellWin" + std::to_string(i), -150, y, &P::cellWin));
     rows.push_back(CellNode("cellLose" + std::to_string(i), 150, y, &P::cellLose));
   }
-  return Node("XueZhanDianFengVSPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanDianFengVSPanel";
-        panel.intPanelId = PANEL_ID::XueZhanDianFengVSPanel;
-      }))
+  return Bracket::ScreenRoot<P>("XueZhanDianFengVSPanel", PANEL_ID::XueZhanDianFengVSPanel)
       .Children({
           Node("BtnClose").Add(Sprite().Size(720, 1280)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("imgTitle").At(0, 560).Add(Sprite().Size(300, 80).Depth(3), &P::imgTitle),

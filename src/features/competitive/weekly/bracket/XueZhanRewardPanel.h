@@ -7,30 +7,19 @@
 #include <vector>
 
 #include "base/Payload.h"
-#include "framework/ui/BasePanel.h"
-#include "platform/engine/objects/Trackable.h"
-#include "ui/common/list/EndlessScrollBar.h"
+#include "features/competitive/bracket/MailboxView.h"
 
 namespace Veyrun::Prefab {
 class Node;
-}
-namespace Veyrun::Ui {
-class Label;
 }
 
 namespace Veyrun {
 
 class EmailVo;
-class EndlessScrollView;
 
-class XueZhanRewardBar : public EndlessScrollBar {
+class XueZhanRewardBar : public Bracket::MailRow {
  public:
-  static constexpr const char* kPrefabPath =
-      "UI/XueZhanPanel/XueZhanDianFengPanel/XueZhanRewardPanel/XueZhanRewardBar";
-
-  Engine::Ref<Ui::Label> txtDesc;
-  Engine::Ref<Engine::GameObject> btnLingQu;
-  std::shared_ptr<EmailVo> emailVo;
+  static constexpr const char* kPrefabPath = "UI/XueZhanPanel/XueZhanDianFengPanel/XueZhanRewardPanel/XueZhanRewardBar";
 
   static Prefab::Node Describe();
   void Start() override;
@@ -40,12 +29,8 @@ class XueZhanRewardBar : public EndlessScrollBar {
   void BtnClick(Engine::GameObject* clicked) override;
 };
 
-class XueZhanRewardPanel : public BasePanel {
+class XueZhanRewardPanel : public Bracket::MailboxView {
  public:
-  Engine::Ref<Ui::Label> txtZhiChi, txtSuccess, txtAllReward;
-  Engine::Ref<Engine::GameObject> btnYiJian;
-  Engine::Ref<EndlessScrollView> scroller;
-
   static Prefab::Node Describe();
   // A mail with a reward item that is not claimed yet.
   static bool Claimable(const EmailVo& mail);
@@ -57,9 +42,6 @@ class XueZhanRewardPanel : public BasePanel {
   void OnDestroy() override;
   void Show(const Payload& unused = {});
   void BtnClick(Engine::GameObject* clicked);
-
- private:
-  bool listening_ = false;
 };
 
 }  // namespace Veyrun

@@ -14,6 +14,7 @@
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/bracket/BracketSchedule.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengCell.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
@@ -139,20 +140,10 @@ Prefab::Node XueZhanYaZhuPanel::Describe() {
           .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1), StakeNode(2, &P::txtPrice2)})));
   content.push_back(std::move(CompetitiveParts::SupportButton("btnSupport", 0, -605).Bind(&P::btnSupport)));
   content.push_back(std::move(CompetitiveParts::SupportButton("btnYiZhiChi", 0, -605).Bind(&P::btnYiZhiChi).Inactive()));
-  return Node("XueZhanYaZhuPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanYaZhuPanel";
-        panel.intPanelId = PANEL_ID::XueZhanYaZhuPanel;
-      }))
+  return Bracket::ScreenRoot<P>("XueZhanYaZhuPanel", PANEL_ID::XueZhanYaZhuPanel)
       .Children({
           Node("bg").Add(Sprite().Size(720, 1280)),
-          Node("BtnClose")
-              .At(320, 600)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Prefab::Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          Bracket::ScreenClose(),
           Node("group").Bind(&P::group).Children(std::move(content)),
       });
 }
