@@ -188,7 +188,7 @@ Prefab::Node XueZhanDianFengRulePanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanDianFengRulePanel::Describe);
   using namespace Prefab;
   std::vector<Node> children;
-  children.push_back(std::move(Bracket::PopupClose(300, 560)));
+  children.push_back(Bracket::PopupClose(300, 560));
   children.push_back(std::move(Node("txtRule").At(0, 400).Add(Label().Size(600, 200).Depth(3))));
   float y = 200;
   for (int32_t rank : kRanks) {
