@@ -2,6 +2,7 @@
 // request (299 operate 1) with 1129 and 1130 and the box claim (operate 4) with 1130, and the
 // deification report (63) with 1221; the screens show what the server sends back.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,8 +44,9 @@ class DamageBossesServerTest : public DamageBossesTest {
       const int pkt = j.value("pktId", 0);
       const int operate = j.value("operate", 0);
       if (pkt == Opcodes::REQUEST_BOSSHUODONG2 && operate == 1) {
+        ++dataRequests;
         reply.texts.push_back(EventData(kStart, 2));
-        reply.texts.push_back(MyData(3, false, claimed ? 3 : 0));
+        reply.texts.push_back(MyData(3, claimed, claimed ? 3 : 0));
       } else if (pkt == Opcodes::REQUEST_BOSSHUODONG2 && operate == 4) {
         claimed = true;
         reply.texts.push_back(MyData(0, true, 3));
@@ -62,10 +64,15 @@ class DamageBossesServerTest : public DamageBossesTest {
   }
 
   bool claimed = false;
+  std::atomic<int> dataRequests{0};  // counted on the server thread
   std::unique_ptr<ScriptedLogicServer> server;
 };
 
 TEST_F(DamageBossesServerTest, TheTwoFacedScreenShowsTheServersDataAndTheClaimedBox) {
+  // The event data the login asked for: without it the screen's refresh time lies in the past
+  // and a second data request would race the injected answer below.
+  Respond(EventData(kStart, 2));
+  RunFrames(1);
   ASSERT_TRUE(Open(PANEL_ID::ShuangMianBossPanel));
   auto* boss = ui->GetPanelComponentById<ShuangMianBossPanel>(PANEL_ID::ShuangMianBossPanel);
   ASSERT_TRUE(EntryTest::RunUntil([&] { return boss->txtChallengTime.Get()->text == "3/3"; })) << boss->txtChallengTime.Get()->text;
@@ -76,6 +83,8 @@ TEST_F(DamageBossesServerTest, TheTwoFacedScreenShowsTheServersDataAndTheClaimed
   boss->BtnClick(boss->btnBox.Get());
   ASSERT_TRUE(EntryTest::RunUntil([&] { return boss->objYiLingQu.Get()->activeSelf(); }));
   EXPECT_EQ(boss->txtChallengTime.Get()->text, "0/3");
+  // Opened before the magic face's moment: the data is asked for once.
+  EXPECT_EQ(dataRequests, 1);
 }
 
 TEST_F(DamageBossesServerTest, TheTrialReportIsAnsweredWithTheServersRecord) {
