@@ -1,10 +1,11 @@
 #include "scenes/ScenesInstall.h"
 
+#include "scenes/render/RendererInstall.h"
+
 namespace Veyrun::Scenes {
 
 InstallScope Install() {
-  // Its components are plain behaviours on scene assets: nothing to register yet.
-  return InstallScope::Layer("Scenes::Install", "scenes", {});
+  return InstallScope::Layer("Scenes::Install", "scenes", {&InstallRenderer});
 }
 
 }  // namespace Veyrun::Scenes

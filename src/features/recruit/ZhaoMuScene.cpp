@@ -33,6 +33,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
+#include "scenes/render/RenderSettingCongfig.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/battle/formation/MuBiaoGuidePanelBase.h"
@@ -94,6 +95,14 @@ Prefab::Node ZhaoMuScene::Describe() {
       .Add(Script<S>([](S& scene) { scene.sceneIdString = kSceneName; }))
       .Add(Script<_3DClickListener>(), &S::clickListener)
       .Add(Script<Engine::PlayableDirector>([](Engine::PlayableDirector& d) { d.playOnAwake = false; }), &S::director)
+      // A dark hall under a cold sky light; the cards cast no far shadows.
+      .Add(Script<RenderSettingCongfig>([](RenderSettingCongfig& config) {
+        config.nowSetting.ambientMode = Engine::AmbientMode::Trilight;
+        config.nowSetting.ambientSkyColor = {0.32f, 0.36f, 0.52f, 1};
+        config.nowSetting.ambientEquatorColor = {0.14f, 0.14f, 0.22f, 1};
+        config.nowSetting.ambientGroundColor = {0.05f, 0.05f, 0.08f, 1};
+        config.nowRPSetting.shadowDistance = 20;
+      }))
       .Add(Script<R>(), &S::rewardComponent)
       .Children(std::move(children));
 }

@@ -99,6 +99,11 @@ void LoadLightMap::SettingLightMapToNull() {
     lightmapColorTextures.push_back(data.lightmapColor);
     lightmapDirTextures.push_back(data.lightmapDir);
   }
+  CaptureRenderers();
+}
+
+void LoadLightMap::CaptureRenderers() {
+  VEYRUN_HOTFIX(&LoadLightMap::CaptureRenderers, this);
   infos.clear();
   Capture(*gameObject(), infos);
 }

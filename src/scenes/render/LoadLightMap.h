@@ -43,6 +43,8 @@ class LoadLightMap : public Engine::Behaviour {
   // The authoring capture: the light-map list in use and every static, active renderer below this
   // object (depth first) into the fields above. The game never calls it.
   void SettingLightMapToNull();
+  // Its second half: `infos` from the renderers below this object, the pictures kept.
+  void CaptureRenderers();
 };
 
 }  // namespace Veyrun

@@ -1,5 +1,6 @@
 #include "features/economy/offers/ShouChongPanel.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,8 @@
 #include "core/defines/ResourceType.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/pay/ChongZhiPanel.h"
+#include "framework/effects/ChangeRenderQ.h"
+#include "framework/effects/SceneQualityComponents.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/UIManager.h"
@@ -20,12 +23,16 @@
 #include "models/economy/PayModel.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Renderer.h"
+#include "scenes/render/ChangeSortingOrder.h"
 #include "tables/StaticDataPool.h"
 #include "tables/economy/ShopTables.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/RewardTargets.h"
+#include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
+#include "ui/common/tweens/MeTweenPostion.h"
 
 namespace Veyrun {
 namespace {
@@ -63,12 +70,45 @@ Prefab::Node ButtonNode(const char* name, float x, float y, const char* text,
                        .Children({Node("Label").Add(Label(text).Size(200, 40))}));
 }
 
+// One part of the claim button's glow, at its place in the effect's queue block.
+Prefab::Node GlowPart(const char* name, int sortingOrder) {
+  using namespace Prefab;
+  return std::move(Node(name)
+                       .Add(Script<Ui::Renderer>([name](Ui::Renderer& renderer) {
+                         auto material = std::make_shared<Ui::Material>();
+                         material->name = std::string("Fx_lingqu_") + name;
+                         renderer.SetSharedMaterial(std::move(material));
+                       }))
+                       .Add(Script<ChangeSortingOrder>([sortingOrder](ChangeSortingOrder& order) {
+                         order.sortingOrder = sortingOrder;
+                       })));
+}
+
+// The glow over the claim button, drawn just above the button's sprite; its sparks go at the
+// middle effect level, all of it at the lowest.
+Prefab::Node ClaimGlow() {
+  using namespace Prefab;
+  return std::move(Node("Fx_lingqu")
+                       .Add(Script<ChangeRenderQ>())
+                       .Add(Script<SelfNGUIRenderQueueSorter>([](SelfNGUIRenderQueueSorter& s) { s.SetDepth(1); }))
+                       .Add(Script<EftQualityComponent>())
+                       .Children({GlowPart("glow", 0), GlowPart("spark", 1).Bind(&EftQualityComponent::lowEfts)}));
+}
+
 }  // namespace
 
 Prefab::Node ShouChongPanel::Describe() {
   VEYRUN_HOTFIX(&ShouChongPanel::Describe);
   using namespace Prefab;
-  Node drops = Node("dropItems").At(0, -120).Add(Grid(130, 130, kRewardCells));
+  // The rewards rise into place as the screen opens.
+  Node drops = Node("dropItems")
+                   .At(0, -120)
+                   .Add(Grid(130, 130, kRewardCells))
+                   .Add(Script<MeTweenPostion>([](MeTweenPostion& rise) {
+                     rise.from = {0, -220, 0};
+                     rise.to = {0, -120, 0};
+                     rise.duration = 0.3f;
+                   }));
   std::vector<Node> cells;
   for (int i = 0; i < kRewardCells; ++i) {
     const std::string name = "DropItem" + std::to_string(i);
@@ -88,7 +128,7 @@ Prefab::Node ShouChongPanel::Describe() {
           Node("bg").Add(Sprite().Size(680, 900)),
           std::move(drops),
           ButtonNode("btnChongZhi", 0, -320, "前往充值", &P::btnChongZhi),
-          ButtonNode("btnLingQu", 0, -320, "领取", &P::btnLingQu),
+          ButtonNode("btnLingQu", 0, -320, "领取", &P::btnLingQu).Children({ClaimGlow()}),
           ButtonNode("btnInfo", 240, 200, "详情", &P::btnInfo),
       });
 }

@@ -28,6 +28,10 @@ void ScriptableRenderer::AddFeature(std::shared_ptr<ScriptableRendererFeature> f
   features_.push_back(std::move(feature));
 }
 
+void ScriptableRenderer::RemoveFeature(const ScriptableRendererFeature* feature) {
+  std::erase_if(features_, [feature](const auto& held) { return held.get() == feature; });
+}
+
 void ScriptableRenderer::EnqueuePass(ScriptableRenderPass* pass) {
   if (pass) passes_.push_back(pass);
 }

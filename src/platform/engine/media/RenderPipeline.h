@@ -77,6 +77,8 @@ class ScriptableRenderer {
   const std::vector<std::shared_ptr<ScriptableRendererFeature>>& rendererFeatures() const { return features_; }
   // Adds the feature and creates it.
   void AddFeature(std::shared_ptr<ScriptableRendererFeature> feature);
+  // Takes the feature out again; one the renderer does not hold is ignored.
+  void RemoveFeature(const ScriptableRendererFeature* feature);
   void EnqueuePass(ScriptableRenderPass* pass);
   // The passes of the camera being rendered (or last rendered), in enqueue order.
   const std::vector<ScriptableRenderPass*>& activePasses() const { return passes_; }
