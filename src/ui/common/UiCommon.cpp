@@ -25,6 +25,7 @@ GetRewardTips& RewardTips() {
 
 void UiCommon::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&UiCommon::Install, scope);
+  Prefab::Register(scope, UiToolkit::kClickEffect, UiToolkit::DescribeClickEffect());
   Prefab::Register(scope, kConfirmPanelPath, ConfirmPanel::Describe());
   Prefab::Register(scope, kTagConfirmPanelPath, TagConfirmPanel::Describe());
   Prefab::Register(scope, kTipsPanelPath, TipsPanel::Describe());

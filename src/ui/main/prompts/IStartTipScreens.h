@@ -35,7 +35,7 @@ class IStartTipScreens {
 namespace StandIns {
 class StartTipScreens final : public IStartTipScreens {
  public:
-  void WuJinGuaJiInitForce(Engine::GameObject*) override { calls.push_back("WuJinGuaJiPanel.InitForce"); }
+  void WuJinGuaJiInitForce(Engine::GameObject*) override { calls.emplace_back("WuJinGuaJiPanel.InitForce"); }
   std::optional<std::type_index> ScreenClass(int32_t panelId) override {
     auto found = classes.find(panelId);
     if (found == classes.end()) return std::nullopt;

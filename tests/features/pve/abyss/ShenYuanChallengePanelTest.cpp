@@ -100,7 +100,9 @@ TEST_F(ShenYuanChallengePanelTest, TheLeaderShowsOnlyAtTheFinalStageAndOnlyForAM
     Data().progress = c.progress, Data().bestRoleId = c.bestRoleId;
     Refresh();
     EXPECT_EQ(Active(panel->btnBest), c.shown);
-    if (c.shown) EXPECT_EQ(panel->txtBestName.Get()->text, "名lead");
+    if (c.shown) {
+      EXPECT_EQ(panel->txtBestName.Get()->text, "名lead");
+    }
   }
 }
 

@@ -78,7 +78,9 @@ TEST_F(ShenYuanRankingPanelTest, TheCurrentWeekListsTheOwnListThenTheOtherThenTh
     EXPECT_EQ(bar->txtRank.Get()->text, c.rank);
     EXPECT_EQ(bar->txtRank.Get()->gameObject()->activeSelf(), c.rankShown);
     EXPECT_EQ(bar->imgColorBg.Get()->gameObject()->activeSelf(), *c.medal != '\0');
-    if (*c.medal) EXPECT_EQ(bar->imgColorBg.Get()->spriteName, c.medal);
+    if (*c.medal) {
+      EXPECT_EQ(bar->imgColorBg.Get()->spriteName, c.medal);
+    }
     EXPECT_EQ(Active(bar->objSheng), c.sheng);
     EXPECT_EQ(Active(bar->objWeiCanZhan), c.weiCanZhan);
   }

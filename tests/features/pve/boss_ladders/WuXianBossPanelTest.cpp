@@ -77,7 +77,9 @@ TEST_F(WuXianBossPanelTest, TheListShowsBeatenLevelsSmallAndTheRestBig) {
     UiObject screen = OpenAt(level);
     ASSERT_TRUE(screen);
     EXPECT_EQ(Rows(), rows);
-    if (index >= 0) EXPECT_EQ(Screen()->nowIndex, index);
+    if (index >= 0) {
+      EXPECT_EQ(Screen()->nowIndex, index);
+    }
     EXPECT_EQ(screen.Find("txtHadBeatBoss").Text(), beaten);
     Close();
   }
