@@ -30,12 +30,28 @@ using Lua::NativeReply;
 using Lua::Value;
 using Tool = TanSuoJumpTaskTool;
 
-// An operation without arguments, as a script method.
-template <void (Tool::*Op)()>
-NativeReply RunOp(Tool& tool, std::span<const Value>) {
-  (tool.*Op)();
-  return {};
-}
+// The operations without arguments, by the names scripts call them.
+struct Operation {
+  const char* name;
+  void (Tool::*op)();
+};
+constexpr Operation kOperations[] = {
+    {"JumpTask", &Tool::JumpTask},
+    {"GetAllItem", &Tool::GetAllItem},
+    {"ChallengeAllEnemy", &Tool::ChallengeAllEnemy},
+    {"ClosePanel", &Tool::ClosePanel},
+    {"QuitGame", &Tool::QuitGame},
+    {"JumpGuide", &Tool::JumpGuide},
+    {"JumpGuide2", &Tool::JumpGuide2},
+    {"JumpGuide3", &Tool::JumpGuide3},
+    {"ForceGuide", &Tool::ForceGuide},
+    {"ListenGuide", &Tool::ListenGuide},
+    {"PlayGuide", &Tool::PlayGuide},
+    {"OpenCeShiBattle", &Tool::OpenCeShiBattle},
+    {"OpenGMCode", &Tool::OpenGMCode},
+    {"QuDaoLogin", &Tool::QuDaoLogin},
+    {"QuDaoSwitchAccount", &Tool::QuDaoSwitchAccount},
+};
 
 // A whole number argument that fits a setting.
 std::optional<int32_t> IdArg(std::span<const Value> args) {
@@ -66,35 +82,24 @@ void TanSuoDevTools::Install(InstallScope& scope) {
 
 void TanSuoDevTools::RegisterScripts(Lua::State& state) {
   VEYRUN_HOTFIX(&TanSuoDevTools::RegisterScripts, state);
-  state.RegisterClass<Tool>("TanSuoJumpTaskTool")
-      .Field("id", &Tool::id)
+  auto tool = state.RegisterClass<Tool>("TanSuoJumpTaskTool");
+  tool.Field("id", &Tool::id)
       .Field("exceptId", &Tool::exceptId)
       .Field("guideId", &Tool::guideId)
       .Method("SetId", &SetSetting<&Tool::id>)
       .Method("SetExceptId", &SetSetting<&Tool::exceptId>)
       .Method("SetGuideId", &SetSetting<&Tool::guideId>)
-      .Method("JumpTask", &RunOp<&Tool::JumpTask>)
-      .Method("FinishOneTask",
-              [](Tool& tool, std::span<const Value> args) -> NativeReply {
-                const std::optional<int32_t> id = IdArg(args);
-                if (!id) return NativeReply::Fail("TanSuoJumpTaskTool:FinishOneTask: a task id");
-                tool.FinishOneTask(*id);
-                return {};
-              })
-      .Method("GetAllItem", &RunOp<&Tool::GetAllItem>)
-      .Method("ChallengeAllEnemy", &RunOp<&Tool::ChallengeAllEnemy>)
-      .Method("ClosePanel", &RunOp<&Tool::ClosePanel>)
-      .Method("QuitGame", &RunOp<&Tool::QuitGame>)
-      .Method("JumpGuide", &RunOp<&Tool::JumpGuide>)
-      .Method("JumpGuide2", &RunOp<&Tool::JumpGuide2>)
-      .Method("JumpGuide3", &RunOp<&Tool::JumpGuide3>)
-      .Method("ForceGuide", &RunOp<&Tool::ForceGuide>)
-      .Method("ListenGuide", &RunOp<&Tool::ListenGuide>)
-      .Method("PlayGuide", &RunOp<&Tool::PlayGuide>)
-      .Method("OpenCeShiBattle", &RunOp<&Tool::OpenCeShiBattle>)
-      .Method("OpenGMCode", &RunOp<&Tool::OpenGMCode>)
-      .Method("QuDaoLogin", &RunOp<&Tool::QuDaoLogin>)
-      .Method("QuDaoSwitchAccount", &RunOp<&Tool::QuDaoSwitchAccount>);
+      .Method("FinishOneTask", [](Tool& self, std::span<const Value> args) -> NativeReply {
+        const std::optional<int32_t> id = IdArg(args);
+        if (!id) return NativeReply::Fail("TanSuoJumpTaskTool:FinishOneTask: a task id");
+        self.FinishOneTask(*id);
+        return {};
+      });
+  for (const Operation& operation : kOperations)
+    tool.Method(operation.name, [op = operation.op](Tool& self, std::span<const Value>) -> NativeReply {
+      (self.*op)();
+      return {};
+    });
   state.RegisterClass<PathCopyTool>("PathCopyTool")
       .Method("FindPath",
               [](PathCopyTool& tool, std::span<const Value>) -> NativeReply {
