@@ -31,6 +31,7 @@
 #include "ui/main/MainScene.h"
 #include "ui/main/UiMainInstall.h"
 #if VEYRUN_DEV_TOOLS
+#include "exploration/ui/tools/TanSuoDevTools.h"
 #include "player/DevPackageKey.h"
 #endif
 
@@ -50,6 +51,14 @@ class QuitWhenLoaded final : public Engine::Behaviour {
     SetEnabled(false);
   }
 };
+
+// Developer builds: the testers' task tool on an object of the first scene, kept across loads,
+// for scripts to drive.
+void PlaceDevTools() {
+#if VEYRUN_DEV_TOOLS
+  TanSuoDevTools::PlaceJumpTaskTool();
+#endif
+}
 
 // The main scene's 3D scenes and sound: the 3D scene manager and the one player of music and
 // sound effects.
@@ -106,6 +115,7 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene("StartScene", [](Engine::Scene&) {
     Engine::GameObject* entry = Engine::GameObject::Create("GameMain");
     entry->AddComponent<GameMain>();
+    PlaceDevTools();
   });
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) {
     Engine::Debug::Log("RestartScene loaded; the login screen comes with the account layer: the player ends");
@@ -125,6 +135,7 @@ void RegisterLoginScenes() {
     GameMain* main = Engine::GameObject::Create("GameMain")->AddComponent<GameMain>(settings);
     // On a phone the native layer names the application; the desktop has no such layer.
     main->OnSetApplicationId(Engine::Application::identifier());
+    PlaceDevTools();
     BuildLoginScene();
   });
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) { BuildLoginScene(); });
