@@ -11,6 +11,11 @@
 #include "base/Settings.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuoCellBaseData.h"
+#if VEYRUN_DEV_TOOLS
+#include "exploration/ui/tools/TanSuoDevTools.h"
+#include "exploration/ui/tools/TanSuoJumpTaskTool.h"
+#include "ui/battle/dev/CeShiPVPPanel.h"
+#endif
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "platform/assets/PrefabRegistry.h"
@@ -115,6 +120,22 @@ TEST_F(ShippedScreensTest, EveryRegisteredScreenIdOpens) {
   for (int32_t id : {static_cast<int32_t>(PANEL_ID::TanSuoPanel2), static_cast<int32_t>(PANEL_ID::ChatPanel)})
     EXPECT_NE(std::find(opened.begin(), opened.end(), id), opened.end()) << "screen " << id << " was not tried";
 }
+
+#if VEYRUN_DEV_TOOLS
+// The battle test bench opens only from the testers' task tool: the placed tool reaches the
+// shipped bench.
+TEST_F(ShippedScreensTest, ThePlacedTaskToolOpensTheBattleTestBench) {
+  CreateManager();
+  TanSuoJumpTaskTool* tool = TanSuoDevTools::PlaceJumpTaskTool();
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(TanSuoDevTools::PlaceJumpTaskTool(), tool) << "placed once";
+  tool->OpenCeShiBattle();
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelComponentById<CeShiPVPPanel>(PANEL_ID::CeShiPVPPanel) != nullptr; }));
+  EXPECT_EQ(log->Count("资源不存在："), 0u);
+  Engine::Object::Destroy(tool->gameObject());
+  RunFrames(1);
+}
+#endif
 
 }  // namespace
 }  // namespace Veyrun::Testing
