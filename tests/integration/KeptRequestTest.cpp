@@ -134,8 +134,9 @@ TEST_F(KeptRequestTest, NothingMarkedIsLostToASilentLinkAndNothingAcknowledgedGo
   Player::RunFrames(5, 0.05);
 
   std::vector<Json> second = Requests(*server, 1);
-  EXPECT_EQ(MailIds(second), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 12, 13, 21, 31}))
-      << "after the start requests, each once, in the order made; nothing acknowledged, nothing unmarked";
+  EXPECT_EQ(MailIds(second), (std::vector<int>{0, 0, 11, 12, 13, 21, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+      << "after the login, ahead of the start requests, each once, in the order made; nothing acknowledged, nothing "
+         "unmarked";
   const std::vector<std::string> received = server->Received(1);
   std::vector<std::string> resent;
   for (const std::string& text : received)
