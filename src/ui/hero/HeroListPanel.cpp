@@ -280,13 +280,7 @@ Prefab::Node HeroListPanel::Describe() {
         panel.intPanelId = PANEL_ID::HeroListPanel;
       }))
       .Children({
-          // Back to the hub tab shown last.
-          Node("btnClose")
-              .At(-320, 600)
-              .Add(Sprite().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
+          HeroDisplay::BackButton(),
           HeroFilter::Box(280, 520).Add(Script<SelfCheckBox>(), &P::checkAll),
           Node("selectGroupZhongZu").At(0, 520).Add(Script<SelectGroup>(), &P::selectGroupZhongZu).Children(std::move(races)),
           HeroFilter::Group("selectGroupZhiYe", 460, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),

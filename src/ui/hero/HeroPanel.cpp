@@ -136,13 +136,7 @@ Prefab::Node HeroPanel::Describe() {
                     panel.bl3dPanel = true;
                   }));
   root.Children({
-      // Back to the roster.
-      Node("btnClose")
-          .At(-320, 600)
-          .Add(Sprite().Size(80, 80))
-          .Add(BoxCollider({80, 80, 0}))
-          .Add(Button())
-          .Bind(&BasePanel::btnCloseBgs),
+      HeroDisplay::BackButton(),
       HeroStaticInfoComponent::Describe().At(-200, 520),
       Node("widgetZhanLi")
           .At(-200, 440)
