@@ -314,6 +314,14 @@ TEST_F(CoachesTest, TheExhibitAndCodexCoachesReadTheirScreensFields) {
     screen->chenLiePinTaoZhuangData->tip = notice;
     return screen;
   };
+  // The codex hall with one hero's codex and its collection progress open, its dot as given.
+  const auto progress = [&](bool dot) {
+    Installed<HuoBanTuJianListPanel>(P::HuoBanTuJianListPanel);
+    Installed<HuoBanTuJianPanel>(P::HuoBanTuJianPanel);
+    auto* screen = Installed<HuoBanTuJianProgressPanel>(P::HuoBanTuJianProgressPanel);
+    screen->redpoint->SetActive(dot);
+    return screen;
+  };
   const Case cases[] = {
       {"exhibit hall: the first quick icon", false,
        [&]() -> GameObject* {
@@ -358,22 +366,12 @@ TEST_F(CoachesTest, TheExhibitAndCodexCoachesReadTheirScreensFields) {
        },
        "点击收集度"},
       {"progress with its dot: claim and wait for the codex answer", true,
-       [&]() -> GameObject* {
-         Installed<HuoBanTuJianListPanel>(P::HuoBanTuJianListPanel);
-         Installed<HuoBanTuJianPanel>(P::HuoBanTuJianPanel);
-         auto* progress = Installed<HuoBanTuJianProgressPanel>(P::HuoBanTuJianProgressPanel);
-         progress->redpoint->SetActive(true);
-         return progress->btnLingQu.Get();
-       },
-       "点击领取", false, true},
+       [&]() -> GameObject* { return progress(true)->btnLingQu.Get(); }, "点击领取", false, true},
       {"progress without its dot: its own quick-guide button", true,
        [&]() -> GameObject* {
-         Installed<HuoBanTuJianListPanel>(P::HuoBanTuJianListPanel);
-         Installed<HuoBanTuJianPanel>(P::HuoBanTuJianPanel);
-         auto* progress = Installed<HuoBanTuJianProgressPanel>(P::HuoBanTuJianProgressPanel);
-         progress->redpoint->SetActive(false);
-         progress->groupQuickGuide->SetActive(true);
-         return progress->btnQuickGuide.at(0).Get();
+         HuoBanTuJianProgressPanel* screen = progress(false);
+         screen->groupQuickGuide->SetActive(true);
+         return screen->btnQuickGuide.at(0).Get();
        },
        "选择伙伴"},
   };

@@ -63,6 +63,14 @@ class GuideTargetsTest : public ScreenTest {
     if (bar) list->bars.emplace_back(bar);
     return bar;
   }
+  // Two rows of type B, made from its description, added to `list`'s built rows; the first.
+  template <class B>
+  B* FirstOfTwoRows(EndlessScrollView* list) {
+    const Prefab::Node row = B::Describe();
+    B* first = AddBar<B>(list, &row);
+    AddBar<B>(list, &row);
+    return first;
+  }
   static Engine::GameObject* Add(Engine::GameObject* parent, const std::string& name);
   void Place(BasePanel* screen, int32_t panelId);
 

@@ -438,11 +438,8 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
        [&]() -> GameObject* { return Installed<ZhaoMuPanel>(P::ZhaoMuPanel)->btnTen.Get(); }},
       {"exhibit hall: row 0", 27,
        [&]() -> GameObject* {
-         auto* screen = Installed<ChenLiePinListPanel>(P::ChenLiePinListPanel);
-         const Prefab::Node row = ChenLiePinListBar::Describe();
-         ChenLiePinListBar* bar0 = AddBar<ChenLiePinListBar>(screen->scrollView.Get(), &row);
-         AddBar<ChenLiePinListBar>(screen->scrollView.Get(), &row);
-         return bar0->gameObject();
+         auto* list = Installed<ChenLiePinListPanel>(P::ChenLiePinListPanel)->scrollView.Get();
+         return FirstOfTwoRows<ChenLiePinListBar>(list)->gameObject();
        }},
       {"exhibit set: its first member cell", 28,
        [&]() -> GameObject* {
@@ -452,11 +449,8 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
        [&]() -> GameObject* { return Installed<ChenLiePinPanel>(P::ChenLiePinPanel)->btnShengXing.Get(); }},
       {"shop: row 0's first good", 31,
        [&]() -> GameObject* {
-         auto* screen = Installed<ShopPanel>(P::ShopPanel);
-         const Prefab::Node row = ShopBar::Describe();
-         ShopBar* bar0 = AddBar<ShopBar>(screen->scrollView.Get(), &row);
-         AddBar<ShopBar>(screen->scrollView.Get(), &row);
-         return bar0->shopCells.at(0)->gameObject();
+         auto* list = Installed<ShopPanel>(P::ShopPanel)->scrollView.Get();
+         return FirstOfTwoRows<ShopBar>(list)->shopCells.at(0)->gameObject();
        }},
       {"shop purchase", 32, [&]() -> GameObject* { return Installed<ShopBuyPanel>(P::ShopBuyPanel)->btnBuy.Get(); }},
       {"shop purchase of a quantity", 115,
@@ -479,11 +473,8 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
        }},
       {"arena: row 0's challenge", 57,
        [&]() -> GameObject* {
-         auto* screen = Installed<PVPPanel>(P::PVPPanel);
-         const Prefab::Node row = PVPChallengeBar::Describe();
-         PVPChallengeBar* bar0 = AddBar<PVPChallengeBar>(screen->scrollView.Get(), &row);
-         AddBar<PVPChallengeBar>(screen->scrollView.Get(), &row);
-         return bar0->btnChallenge.Get();
+         auto* list = Installed<PVPPanel>(P::PVPPanel)->scrollView.Get();
+         return FirstOfTwoRows<PVPChallengeBar>(list)->btnChallenge.Get();
        }},
       {"tower: the floor's challenge", 41,
        [&]() -> GameObject* { return Installed<WuJinPanel2>(P::WuJinPanel)->wujinCell->btnChallenge.Get(); }},
@@ -495,22 +486,16 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
        [&]() -> GameObject* { return Installed<XueZhanZhuZhanPanel>(P::XueZhanZhuZhanPanel)->btnYiJian.Get(); }},
       {"rank targets: row 0's claim", 76,
        [&]() -> GameObject* {
-         auto* screen = Installed<WeiJieTargetPanel>(P::WeiJieTargetPanel);
-         const Prefab::Node row = WeiJieTargetBar::Describe();
-         WeiJieTargetBar* bar0 = AddBar<WeiJieTargetBar>(screen->scrollView.Get(), &row);
-         AddBar<WeiJieTargetBar>(screen->scrollView.Get(), &row);
-         return bar0->btnLingQu.Get();
+         auto* list = Installed<WeiJieTargetPanel>(P::WeiJieTargetPanel)->scrollView.Get();
+         return FirstOfTwoRows<WeiJieTargetBar>(list)->btnLingQu.Get();
        }},
       {"forging hall: first close", 82,
        [&]() -> GameObject* { return Installed<DaZaoGuanPanel>(P::DaZaoGuanPanel)->btnCloseBgs.at(0).Get(); }},
       {"smithing: start", 117, [&]() -> GameObject* { return Installed<DaTiePanel>(P::DaTiePanel)->btnStart.Get(); }},
       {"smithing shop: row 0's first good", 112,
        [&]() -> GameObject* {
-         auto* screen = Installed<ShopDaTiePanel>(P::ShopDaTiePanel);
-         const Prefab::Node row = ShopBar::Describe();
-         ShopBar* bar0 = AddBar<ShopBar>(screen->scrollViewItem.Get(), &row);
-         AddBar<ShopBar>(screen->scrollViewItem.Get(), &row);
-         return bar0->shopCells.at(0)->gameObject();
+         auto* list = Installed<ShopDaTiePanel>(P::ShopDaTiePanel)->scrollViewItem.Get();
+         return FirstOfTwoRows<ShopBar>(list)->shopCells.at(0)->gameObject();
        }},
       {"smithing question: its dialog's OK", 119,
        [&]() -> GameObject* { return Installed<ConfirmPanelBase>(P::DaTieConfirmPanel)->btnOK.Get(); }},
