@@ -1,6 +1,7 @@
 #include "player/SampleArt.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,21 +57,30 @@ constexpr const char* kBoxTrack = "box";
 constexpr const char* kItemTrack = "item";
 
 // A track of `clips`, each (start, duration, clip asset).
+using Clips = std::vector<std::pair<std::pair<double, double>, std::shared_ptr<const Engine::PlayableAsset>>>;
 template <class Track>
-std::shared_ptr<Track> MakeTrack(std::string name,
-                                 std::vector<std::pair<std::pair<double, double>, std::shared_ptr<const Engine::PlayableAsset>>> clips) {
+std::shared_ptr<Track> MakeTrack(std::string name, Clips clips) {
   auto track = std::make_shared<Track>(std::move(name));
   for (auto& [extent, asset] : clips) track->clips.push_back({extent.first, extent.second, std::move(asset)});
   return track;
 }
 
-template <class Set>
-TransformValueTweenBehaviour Tween(Set set) {
-  TransformValueTweenBehaviour tween;
-  set(tween);
-  return tween;
+// A clip that scales its object from `from` to `to`; a channel left unset starts from, or ends at,
+// the scale the object had when the track first ran.
+std::shared_ptr<const Engine::PlayableAsset> Scale(std::optional<float> from, std::optional<float> to,
+                                                   TransformValueTweenBehaviour::TweenType ease) {
+  TransformValueTweenBehaviour t;
+  t.tweenPosition = false;
+  t.tweenScale = true;
+  t.fromDefault = !from;
+  t.toDefault = !to;
+  t.startScale = Engine::Vector3::one() * from.value_or(1);
+  t.endScale = Engine::Vector3::one() * to.value_or(1);
+  t.tweenType = ease;
+  return std::make_shared<TransformValueTweenClip>(t);
 }
 
+// A clip that eases the float shader property of the bound changer's materials.
 std::shared_ptr<const Engine::PlayableAsset> Fade(const char* property, float from, float to) {
   auto clip = std::make_shared<MatPropClipAsset>();
   clip->propName = property;
@@ -102,12 +112,7 @@ Node BlockerNode(const std::string& name, int32_t x) {
 Node BossAppearance() {
   auto timeline = std::make_shared<Engine::TimelineAsset>();
   timeline->tracks.push_back(MakeTrack<TransformValueTweenTrack>(
-      "Map_Boss", {{{0, 1.5}, std::make_shared<TransformValueTweenClip>(Tween([](TransformValueTweenBehaviour& t) {
-                      t.tweenPosition = false;
-                      t.tweenScale = true;
-                      t.endScale = Engine::Vector3::one();
-                      t.tweenType = TransformValueTweenBehaviour::TweenType::Deceleration;
-                    }))}}));
+      "Map_Boss", {{{0, 1.5}, Scale(0, 1, TransformValueTweenBehaviour::TweenType::Deceleration)}}));
   CameraPlayableBehaviour closeIn;
   closeIn.changeSize = true;
   closeIn.endSize = 0.8f;
@@ -139,31 +144,28 @@ Node Terrain(const std::string& name, const std::vector<int32_t>& blockerColumns
 
 // ---- The walkable maps' pick-ups.
 
-// A chest opens: it pops and fades to its open look while the avatar waits.
+// A pick-up's cut-scene: its timeline with the walkable maps' binder and the `Player` around it.
+template <class Player>
+Node PickUp(const std::string& name, std::shared_ptr<const Engine::TimelineAsset> timeline) {
+  return std::move(Node(name)
+                       .Add(Director(std::move(timeline)), &Normal3DCellAnim::director)
+                       .Add(Script<Normal3DCellAnim>())
+                       .Add(Script<Player>([](Player& player) {
+                         player.cellAnim = player.gameObject()->template GetComponent<Normal3DCellAnim>();
+                       })));
+}
+
+// A chest opens: it pops and fades to its open look while the avatar waits; the rewards light up
+// on its ten drop anchors.
 Node BoxOpen() {
+  using Ease = TransformValueTweenBehaviour::TweenType;
   auto timeline = std::make_shared<Engine::TimelineAsset>();
   const std::string cell = std::string("Map_") + kBoxTrack;
   timeline->tracks.push_back(MakeTrack<TransformValueTweenTrack>(
-      cell, {{{0, 0.5}, std::make_shared<TransformValueTweenClip>(Tween([](TransformValueTweenBehaviour& t) {
-                t.fromDefault = true;
-                t.tweenPosition = false;
-                t.tweenScale = true;
-                t.endScale = Engine::Vector3::one() * 1.2f;
-              }))},
-             {{0.5, 0.5}, std::make_shared<TransformValueTweenClip>(Tween([](TransformValueTweenBehaviour& t) {
-                t.toDefault = true;
-                t.tweenPosition = false;
-                t.tweenScale = true;
-                t.startScale = Engine::Vector3::one() * 1.2f;
-              }))}}));
+      cell, {{{0, 0.5}, Scale(std::nullopt, 1.2f, Ease::Linear)}, {{0.5, 0.5}, Scale(1.2f, std::nullopt, Ease::Linear)}}));
   timeline->tracks.push_back(MakeTrack<MatPropTrack>(cell, {{{0.5, 1.5}, Fade("_Alpha", 1, 0.6f)}}));
+  Node root = PickUp<NormalBoxOpen3DAnim>(kBoxOpen, timeline);
   std::vector<Node> anchors;
-  Node root("BoxOpen");
-  root.Add(Director(timeline), &Normal3DCellAnim::director);
-  root.Add(Script<Normal3DCellAnim>());
-  root.Add(Script<NormalBoxOpen3DAnim>([](NormalBoxOpen3DAnim& anim) {
-    anim.cellAnim = anim.gameObject()->GetComponent<Normal3DCellAnim>();
-  }));
   for (int i = 0; i < 10; ++i) {
     const std::string anchor = "drop" + std::to_string(i);
     anchors.push_back(Node(anchor).At(-90 + 20.0f * i, 40, 0));
@@ -177,20 +179,9 @@ Node ItemCollect() {
   auto timeline = std::make_shared<Engine::TimelineAsset>();
   const std::string cell = std::string("Map_") + kItemTrack;
   timeline->tracks.push_back(MakeTrack<TransformValueTweenTrack>(
-      cell, {{{0, 1.5}, std::make_shared<TransformValueTweenClip>(Tween([](TransformValueTweenBehaviour& t) {
-                t.fromDefault = true;
-                t.tweenPosition = false;
-                t.tweenScale = true;
-                t.endScale = Engine::Vector3::zero();
-                t.tweenType = TransformValueTweenBehaviour::TweenType::Harmonic;
-              }))}}));
+      cell, {{{0, 1.5}, Scale(std::nullopt, 0, TransformValueTweenBehaviour::TweenType::Harmonic)}}));
   timeline->tracks.push_back(MakeTrack<MatPropTrack>(cell, {{{0, 1.5}, Fade("_Alpha", 1, 0)}}));
-  return std::move(Node("ItemCollect")
-                       .Add(Director(timeline), &Normal3DCellAnim::director)
-                       .Add(Script<Normal3DCellAnim>())
-                       .Add(Script<NormalItemCollect3DAnim>([](NormalItemCollect3DAnim& anim) {
-                         anim.cellAnim = anim.gameObject()->GetComponent<Normal3DCellAnim>();
-                       }))
+  return std::move(PickUp<NormalItemCollect3DAnim>(kItemCollect, timeline)
                        .BindAt("circle", &NormalItemCollect3DAnim::circleObj)
                        .Children({Node("circle")}));
 }

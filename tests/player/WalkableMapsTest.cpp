@@ -47,9 +47,18 @@ namespace {
 constexpr int32_t kDailyBattle = 2;
 constexpr int32_t kRaceBattle = 19;
 constexpr int32_t kDeificationBattle = 22;
+// Race type 1 open today, nothing cleared.
+constexpr const char* kRaceTypeOneOpen =
+    R"({"pd":1214,"a":[{"a":1,"b":0,"c":0,"d":true,"e":10,"f":[],"g":false}],"b":[]})";
 
 class WalkableMapsTest : public ShippedWorldTest {
  protected:
+  // The map screen `mapId` opened by the map button of list screen `listId`.
+  bool OpenMapFrom(int32_t listId, int32_t mapId) {
+    UiObject list = Open(listId);
+    return list && list.Find("btnMap").Click() && Shown(mapId);
+  }
+
   // The walkable scene of 3D scene `id` once its map holds `cells` cells; null when it does not
   // come.
   Normal3DScene* MapWithCells(int32_t id, size_t cells) {
@@ -92,9 +101,7 @@ class WalkableMapsTest : public ShippedWorldTest {
 };
 
 TEST_F(WalkableMapsTest, TheDailyDungeonsMapOpensOnItsHubAndAMapFightStartsItsBattle) {
-  UiObject list = Open(PANEL_ID::EverydayFuBenListPanel);
-  ASSERT_TRUE(list.Find("btnMap").Click());
-  ASSERT_TRUE(Shown(PANEL_ID::EverydayFuBenPanel));
+  ASSERT_TRUE(OpenMapFrom(PANEL_ID::EverydayFuBenListPanel, PANEL_ID::EverydayFuBenPanel));
   Normal3DScene* scene = MapWithCells(Scenes::EverydayFuBenScene, EverydayFuBenMap::kMenuTypes);
   ASSERT_NE(scene, nullptr) << "the hub's entrances are not on scene 11";
   EXPECT_TRUE(scene->map) << "the hub's walk grid is built";
@@ -164,11 +171,9 @@ TEST_F(WalkableMapsTest, ADailyChestPlaysItsShippedOpeningThenItsRewardAndReport
 }
 
 TEST_F(WalkableMapsTest, TheRaceTrialsMapOpensOnItsHubAndItsStagesLeadToTheChallengeAndItsBattle) {
-  Respond(R"({"pd":1214,"a":[{"a":1,"b":0,"c":0,"d":true,"e":10,"f":[],"g":false}],"b":[]})");
+  Respond(kRaceTypeOneOpen);
   RunFrames(1);
-  UiObject list = Open(PANEL_ID::ShenGeShiLianListPanel);
-  ASSERT_TRUE(list.Find("btnMap").Click());
-  ASSERT_TRUE(Shown(PANEL_ID::ShenGeShiLianPanel));
+  ASSERT_TRUE(OpenMapFrom(PANEL_ID::ShenGeShiLianListPanel, PANEL_ID::ShenGeShiLianPanel));
   // Four entrances and the big box.
   Normal3DScene* scene = MapWithCells(Scenes::ShenGeShiLianScene, 5);
   ASSERT_NE(scene, nullptr) << "the hub's cells are not on scene 10";
@@ -198,7 +203,7 @@ TEST_F(WalkableMapsTest, TheRaceTrialsMapOpensOnItsHubAndItsStagesLeadToTheChall
 }
 
 TEST_F(WalkableMapsTest, TheRaceTrialListsEnterOpensTheChallengeOfItsNextStage) {
-  Respond(R"({"pd":1214,"a":[{"a":1,"b":0,"c":0,"d":true,"e":10,"f":[],"g":false}],"b":[]})");
+  Respond(kRaceTypeOneOpen);
   RunFrames(1);
   Open(PANEL_ID::ShenGeShiLianListPanel);
   auto* cell = ui->GetPanelComponentById<ShenGeShiLianListPanel>(PANEL_ID::ShenGeShiLianListPanel)->cell.Get();
@@ -217,9 +222,7 @@ TEST_F(WalkableMapsTest, TheRaceTrialListsEnterOpensTheChallengeOfItsNextStage) 
 TEST_F(WalkableMapsTest, TheDeificationHubOpensWithItsEntrancesAndMarkersAndAnEnterStartsItsBattle) {
   Respond(R"({"pd":1221,"a":[{"a":1,"b":0,"c":0,"d":true}]})");
   RunFrames(1);
-  UiObject list = Open(PANEL_ID::ShenHuaShiLianListPanel);
-  ASSERT_TRUE(list.Find("btnMap").Click());
-  ASSERT_TRUE(Shown(PANEL_ID::ShenHuaShiLianPanel));
+  ASSERT_TRUE(OpenMapFrom(PANEL_ID::ShenHuaShiLianListPanel, PANEL_ID::ShenHuaShiLianPanel));
   Normal3DScene* scene = MapWithCells(Scenes::ShenHuaShiLianScene, 4);
   ASSERT_NE(scene, nullptr) << "the hub's entrances are not on scene 13";
   auto* screen = ui->GetPanelComponentById<ShenHuaShiLianPanel>(PANEL_ID::ShenHuaShiLianPanel);

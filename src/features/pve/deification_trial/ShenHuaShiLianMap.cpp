@@ -37,11 +37,7 @@ using E = ShenHuaShiLianEnterCell;
 
 Prefab::Node ShenHuaShiLianMap::Describe() {
   VEYRUN_HOTFIX(&ShenHuaShiLianMap::Describe);
-  using namespace Prefab;
-  Node scene = Normal3DScene::Describe("ShenHuaShiLianScene", Scenes::ShenHuaShiLianScene);
-  scene.Add(Script<M>([](M& map) { map.normal3DScene = map.gameObject()->GetComponent<Normal3DScene>(); }))
-      .BindAt("mapTrans", &M::mapTrans);
-  return scene;
+  return TrialMapSteps::MapScene<M>("ShenHuaShiLianScene", Scenes::ShenHuaShiLianScene);
 }
 
 Prefab::Node ShenHuaShiLianMap::DescribeHub() {

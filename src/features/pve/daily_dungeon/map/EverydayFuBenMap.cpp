@@ -32,11 +32,7 @@ constexpr EventSubscription<M> kListeners[] = {
 
 Prefab::Node EverydayFuBenMap::Describe() {
   VEYRUN_HOTFIX(&EverydayFuBenMap::Describe);
-  using namespace Prefab;
-  Node scene = Normal3DScene::Describe("EverydayFuBenScene", Scenes::EverydayFuBenScene);
-  scene.Add(Script<M>([](M& map) { map.normal3DScene = map.gameObject()->GetComponent<Normal3DScene>(); }))
-      .BindAt("mapTrans", &M::mapTrans);
-  return scene;
+  return TrialMapSteps::MapScene<M>("EverydayFuBenScene", Scenes::EverydayFuBenScene);
 }
 
 Prefab::Node EverydayFuBenMap::DescribeMenu() {

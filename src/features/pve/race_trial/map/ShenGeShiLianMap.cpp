@@ -86,11 +86,9 @@ std::shared_ptr<const Engine::TimelineAsset> StageChange(float mapHeight) {
 Prefab::Node ShenGeShiLianMap::Describe() {
   VEYRUN_HOTFIX(&ShenGeShiLianMap::Describe);
   using namespace Prefab;
-  Node scene = Normal3DScene::Describe("ShenGeShiLianScene", Scenes::ShenGeShiLianScene);
-  scene.Add(Script<M>([](M& map) { map.normal3DScene = map.gameObject()->GetComponent<Normal3DScene>(); }))
-      .Add(Director(StageChange(kMapHeight)).Bind<Engine::Camera>("Camera", "cameraOffsetTrans/OverlayCamera"),
-           &M::mapChangeDirector)
-      .BindAt("mapTrans", &M::mapTrans);
+  Node scene = TrialMapSteps::MapScene<M>("ShenGeShiLianScene", Scenes::ShenGeShiLianScene);
+  scene.Add(Director(StageChange(kMapHeight)).Bind<Engine::Camera>("Camera", "cameraOffsetTrans/OverlayCamera"),
+            &M::mapChangeDirector);
   return scene;
 }
 
