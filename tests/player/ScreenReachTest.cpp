@@ -3,13 +3,13 @@
 // The openers are read from the sources themselves, so a new opener is checked the day it is
 // written, whatever path of the game reaches it.
 //
-// The scan reads every statement under src/ that names a screen or a scene: its PANEL_ID or
-// _3DSceneID member (through any alias of the two), or a number under a constant named
-// ...Panel/...PanelId or ...Scene/...SceneId as the lower layers keep them, or a number handed
-// straight to CreateAsync. A statement that calls an opener (CreateAsync, Open...) opens what it
-// names; one that only compares with an id, closes or looks up a screen, registers it or names the
-// screen it describes opens nothing; any other (a table row, a constant, a variable) may open it,
-// and counts as opening: the check errs towards asking for a registration.
+// The scan reads every statement under src/ and apps/ that names a screen or a scene: its PANEL_ID
+// or _3DSceneID member (through any alias of the two), a number under a constant named ...Panel,
+// ...PanelId, ...Scene or ...SceneId as the lower layers keep them, or a number handed straight to
+// CreateAsync. A statement that calls an opener (CreateAsync, Open...) opens what it names; one
+// that only compares with an id, closes or looks up a screen, registers it or names the screen it
+// describes opens nothing; any other (a table row, a constant, a variable) may open it, and counts
+// as opening: the check errs towards asking for a registration.
 
 #include <algorithm>
 #include <cctype>
@@ -254,8 +254,8 @@ class SourceIds {
     if (i >= 2 && (text.compare(i - 2, 2, "==") == 0 || text.compare(i - 2, 2, "!=") == 0)) return true;
     if (i >= 4 && text.compare(i - 4, 4, "case") == 0) return true;
     size_t after = at;
-    while (after < text.size() && (std::isalnum(static_cast<unsigned char>(text[after])) || text[after] == '_' ||
-                                   text[after] == ':'))
+    while (after < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[after])) || text[after] == '_' || text[after] == ':'))
       ++after;
     while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after]))) ++after;
     return text.compare(after, 2, "==") == 0 || text.compare(after, 2, "!=") == 0;
@@ -286,7 +286,9 @@ std::string ScreenPath(int32_t id) {
   return "";
 }
 
-std::string PathOf(Kind kind, int32_t id) { return kind == Kind::Screen ? ScreenPath(id) : SceneIds::GetSceneString(id); }
+std::string PathOf(Kind kind, int32_t id) {
+  return kind == Kind::Screen ? ScreenPath(id) : SceneIds::GetSceneString(id);
+}
 
 std::string NameOf(Kind kind, int32_t id) {
   return std::string(kind == Kind::Screen ? "screen " : "3D scene ") +
@@ -311,7 +313,8 @@ TEST(SourceIdScanTest, TellsOpenersFromOtherMentions) {
        {{2033, Opens}, {2033, Opens}}},
       {"ui->CreateAsync(2014, nullptr);", {{2014, Opens}}},
       // Table rows, constants and variables may open what they name.
-      {"constexpr Tab kTabs[] = {\n  {PANEL_ID::HeroListPanel, 1, \"a;b{\"},\n  {Panels::MainCharactorPanel, 0, \"\"},\n};",
+      {"constexpr Tab kTabs[] = {\n  {PANEL_ID::HeroListPanel, 1, \"a;b{\"},\n  {Panels::MainCharactorPanel, 0, "
+       "\"\"},\n};",
        {{PANEL_ID::HeroListPanel, MayOpen}, {PANEL_ID::MainCharactorPanel, MayOpen}}},
       {"using P = PANEL_ID;\nconstexpr Row kRows[] = {{17, P::HeroShouHuXingPanel, {}}};", {{12, MayOpen}}},
       {"static constexpr int32_t kFlyPanel = 3014;", {{3014, MayOpen}}},
@@ -325,9 +328,11 @@ TEST(SourceIdScanTest, TellsOpenersFromOtherMentions) {
       {"for (int32_t id : {PANEL_ID::FriendListPanel, PANEL_ID::FriendApplyPanel})\n  manager->Destroy(id);",
        {{263, Quiet}, {264, Quiet}}},
       {"Prefab::Register(scope, path(PANEL_ID::FuBenPanel), FuBenPanel::Describe());", {{179, Quiet}}},
-      {"Script<P>([](P& panel) {\n  panel.panelIdString = \"FuBenPanel\";\n  panel.intPanelId = PANEL_ID::FuBenPanel;\n})",
+      {"Script<P>([](P& panel) {\n  panel.panelIdString = \"FuBenPanel\";\n  panel.intPanelId = "
+       "PANEL_ID::FuBenPanel;\n})",
        {{179, Quiet}}},
-      {"return Bracket::ScreenRoot<P>(\"ShopPanel\", PANEL_ID::ShopPanel).Children({});", {{PANEL_ID::ShopPanel, Quiet}}},
+      {"return Bracket::ScreenRoot<P>(\"ShopPanel\", PANEL_ID::ShopPanel).Children({});",
+       {{PANEL_ID::ShopPanel, Quiet}}},
       // Comments and texts name nothing.
       {"// ui->CreateAsync(PANEL_ID::ShopPanel);\nLog(\"PANEL_ID::ShopPanel; } {\");\n/* Open(PANEL_ID::ShopPanel) */",
        {}},
@@ -368,7 +373,8 @@ TEST(SourceIdScanTest, ReadsScenesOnTheirLinesAndRefusesBareIds) {
 // ---------------------------------------------------------------------------------------------
 // The client's own sources against the player's installs.
 
-// Registered screens that nothing opens: their screens say none of them is opened from anywhere.
+// Registered screens that nothing in the game opens: the way into them is left to whoever needs
+// them, and an opener takes its screen off this list.
 constexpr std::pair<int32_t, const char*> kUnopened[] = {
     {PANEL_ID::HeroShouHuXingPanel, "the guardian-star overview"},
     {PANEL_ID::MainSkillPanel, "the main skills' second layout"},
@@ -395,6 +401,13 @@ constexpr std::pair<int32_t, const char*> kUnopened[] = {
     {PANEL_ID::HeroSuiPianGetPanel, "the fragment-obtained screen"},
 };
 
+// Builds with the developer tools give every screen id its folder.
+#if VEYRUN_DEV_TOOLS
+constexpr bool kEveryScreen = true;
+#else
+constexpr bool kEveryScreen = false;
+#endif
+
 // Ids that code names in a table it reads, without opening them.
 constexpr std::pair<int32_t, const char*> kNamedOnly[] = {
     {PANEL_ID::TanSuoPanel, "the main panel's exploration tab, which opens the exploration screen (-93) itself"},
@@ -404,12 +417,13 @@ class ScreenReachTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     sources = std::make_unique<SourceIds>();
-    const std::filesystem::path root = std::filesystem::path(VEYRUN_SOURCE_ROOT) / "src";
+    const std::filesystem::path root(VEYRUN_SOURCE_ROOT);
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-      const std::string ext = entry.path().extension().string();
-      if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
-    }
+    for (const char* folder : {"src", "apps"})
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+        const std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
+      }
     std::ranges::sort(files);
     for (const std::filesystem::path& file : files) {
       // The id lists themselves name every id.
@@ -417,7 +431,7 @@ class ScreenReachTest : public ::testing::Test {
       std::ifstream in(file, std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
-      sources->Read(std::filesystem::relative(file, root.parent_path()).generic_string(), text.str());
+      sources->Read(std::filesystem::relative(file, root).generic_string(), text.str());
     }
   }
   static void TearDownTestSuite() { sources.reset(); }
@@ -457,11 +471,10 @@ TEST_F(ScreenReachTest, EveryScreenAndSceneTheCodeOpensIsRegistered) {
   std::map<std::pair<Kind, int32_t>, std::vector<std::string>> missing;
   for (const Mention& m : sources->mentions()) {
     if (m.how == How::Quiet || Registered(m.kind, m.id)) continue;
-    if (m.how == How::MayOpen) {
-      // A table that names the main panel or another id that opens nothing looks screens up.
-      if (PathOf(m.kind, m.id).empty()) continue;
-      if (m.kind == Kind::Screen && Listed(kNamedOnly, m.id)) continue;
-    }
+    // A table that names the main panel or another id that opens nothing looks screens up; and
+    // without the developer tools, their screens' ids open nothing, their openers are not built.
+    if (PathOf(m.kind, m.id).empty() && (m.how == How::MayOpen || !kEveryScreen)) continue;
+    if (m.how == How::MayOpen && m.kind == Kind::Screen && Listed(kNamedOnly, m.id)) continue;
     missing[{m.kind, m.id}].push_back(m.where);
   }
   for (const auto& [key, places] : missing) {
@@ -479,8 +492,12 @@ TEST_F(ScreenReachTest, EveryRegisteredScreenAndSceneIsOpened) {
     if (Registered(Kind::Screen, entry.code) && !reached.contains(entry.code) && !Listed(kUnopened, entry.code))
       ADD_FAILURE() << NameOf(Kind::Screen, entry.code) << " is registered, but nothing opens it";
   const std::set<int32_t> opened = Ids(Kind::Screen, {How::Opens});
-  for (const auto& [id, what] : kUnopened)
+  for (const auto& [id, what] : kUnopened) {
     EXPECT_FALSE(opened.contains(id)) << NameOf(Kind::Screen, id) << " (" << what << ") is opened now: unlist it";
+    if (kEveryScreen) {
+      EXPECT_TRUE(Registered(Kind::Screen, id)) << NameOf(Kind::Screen, id) << " (" << what << ") is gone: unlist it";
+    }
+  }
   const std::set<int32_t> named = Ids(Kind::Screen, {How::MayOpen});
   for (const auto& [id, what] : kNamedOnly) {
     EXPECT_FALSE(opened.contains(id)) << NameOf(Kind::Screen, id) << " (" << what << ") is opened now: unlist it";

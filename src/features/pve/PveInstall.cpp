@@ -82,7 +82,8 @@ void InstallDamageBosses(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShuangMianYuGaoPanel), ShuangMianYuGaoPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShuangMianBossScene), ShuangMianBossScene::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShuangMianShowRewardPanel), ShuangMianShowRewardPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShuangMianBossInfoPanel), RulePanel::Describe(PANEL_ID::ShuangMianBossInfoPanel));
+  Prefab::Register(scope, path(PANEL_ID::ShuangMianBossInfoPanel),
+                   RulePanel::Describe(PANEL_ID::ShuangMianBossInfoPanel));
   Prefab::Register(scope, ShuangMianShowRewardBar::kPrefabPath, ShuangMianShowRewardBar::Describe());
 }
 
