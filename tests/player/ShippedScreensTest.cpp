@@ -127,10 +127,11 @@ TEST_F(ShippedScreensTest, EveryRegisteredScreenIdOpens) {
 // with its text and closes by its close button.
 TEST_F(ShippedScreensTest, ThePlainScreensOpenUnderTheirIdsAndClose) {
   CreateManager();
-  for (int32_t id : {PANEL_ID::AgeTipPanel, PANEL_ID::ShenYuanRulePanel, PANEL_ID::ZhaoMuInfoPanel,
-                     PANEL_ID::DaZaoInfoPanel, PANEL_ID::DaTieRulePanel, PANEL_ID::ShuangMianBossInfoPanel,
-                     PANEL_ID::ShouLingZhanRulePanel, PANEL_ID::ChenLiePinTuJianPanel, PANEL_ID::JiTanRulePanel,
-                     PANEL_ID::MuShenRulePanel, PANEL_ID::WeiMianZhanRulePanel, PANEL_ID::DravikCCCRulePanel}) {
+  for (int32_t id :
+       {PANEL_ID::AgeTipPanel, PANEL_ID::ShenYuanRulePanel, PANEL_ID::ZhaoMuInfoPanel, PANEL_ID::DaZaoInfoPanel,
+        PANEL_ID::DaTieRulePanel, PANEL_ID::ShuangMianBossInfoPanel, PANEL_ID::ShouLingZhanRulePanel,
+        PANEL_ID::ChenLiePinTuJianPanel, PANEL_ID::JiTanRulePanel, PANEL_ID::JiTanOpenResultPanel,
+        PANEL_ID::MuShenRulePanel, PANEL_ID::WeiMianZhanRulePanel, PANEL_ID::DravikCCCRulePanel}) {
     SCOPED_TRACE(id);
     UiObject screen = Open(id);
     ASSERT_TRUE(screen);

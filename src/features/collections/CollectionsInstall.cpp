@@ -3,7 +3,6 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/collections/altars/JiTanHeroInfoPanel.h"
-#include "features/collections/altars/JiTanOpenResultPanel.h"
 #include "features/collections/altars/JiTanPanel.h"
 #include "features/collections/altars/MuShenPanel.h"
 #include "features/collections/altars/MuShenResultPanel.h"
@@ -54,7 +53,7 @@ void InstallAltars(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::JiTanPanel), JiTanPanel::Describe());
   Prefab::Register(scope, JiTanHeroBar::kPrefabPath, JiTanHeroBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::JiTanHeroInfoPanel), JiTanHeroInfoPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::JiTanOpenResultPanel), JiTanOpenResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::JiTanOpenResultPanel), RulePanel::Describe(PANEL_ID::JiTanOpenResultPanel));
   Prefab::Register(scope, path(PANEL_ID::JiTanRulePanel), RulePanel::Describe(PANEL_ID::JiTanRulePanel));
   Prefab::Register(scope, path(PANEL_ID::MuShenPanel), MuShenPanel::Describe());
   Prefab::Register(scope, MuShenItemBar::kPrefabPath, MuShenItemBar::Describe());

@@ -1,8 +1,8 @@
 #pragma once
 // The plain rule and information screens: a backdrop that takes the taps, the text their asset
 // carries and a close button, with the common screen behaviour only. Every screen whose content
-// is its asset's (a mode's rules, the hall's draw rules, the age-rating notice…) is this form under
-// its own id.
+// is its asset's (a mode's rules, the forging hall's rules, the age-rating notice, the altar's
+// slot-opened popup…) is this form under its own id.
 
 #include <cstdint>
 
