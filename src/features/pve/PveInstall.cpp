@@ -69,6 +69,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "platform/ui/Atlases.h"
+#include "ui/common/dialogs/RulePanel.h"
 
 namespace Veyrun::Pve {
 
@@ -86,6 +87,8 @@ void InstallDamageBosses(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShuangMianYuGaoPanel), ShuangMianYuGaoPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShuangMianBossScene), ShuangMianBossScene::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShuangMianShowRewardPanel), ShuangMianShowRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShuangMianBossInfoPanel),
+                   RulePanel::Describe(PANEL_ID::ShuangMianBossInfoPanel));
   Prefab::Register(scope, ShuangMianShowRewardBar::kPrefabPath, ShuangMianShowRewardBar::Describe());
 }
 
@@ -173,6 +176,7 @@ void InstallAbyss(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShenYuanPanel), ShenYuanPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanResultPanel), ShenYuanResultPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanEnterPanel), ShenYuanEnterPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRulePanel), RulePanel::Describe(PANEL_ID::ShenYuanRulePanel));
   Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleWinPanel), ShenYuanBattleWinPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanChallengePanel), ShenYuanChallengePanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanRankingPanel), ShenYuanRankingPanel::Describe());
@@ -190,6 +194,7 @@ void InstallBossRaid(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanPanel), ShouLingZhanPanel::Describe());
   Prefab::Register(scope, ShouLingZhanBar::kPrefabPath, ShouLingZhanBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRulePanel), RulePanel::Describe(PANEL_ID::ShouLingZhanRulePanel));
   Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe());
 }
