@@ -26,6 +26,7 @@
 #include "platform/engine/objects/Scene.h"
 #include "platform/store/PrefsStore.h"
 #include "player/LoginScene.h"
+#include "player/SampleArt.h"
 #include "tables/TablesInstall.h"
 #include "ui/UiInstall.h"
 #include "ui/main/MainScene.h"
@@ -84,7 +85,7 @@ InstallScope InstallLayers() {
   static constexpr InstallScope (*kLayers[])() = {
       &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
       &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install, &Scenes::Install,
-      &Features::Install, &Tutorial::Install,
+      &Features::Install, &Tutorial::Install, &InstallSampleArt,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());
