@@ -14,6 +14,11 @@
 #include "core/ResponseSuccessData.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuoCellBaseData.h"
+#if VEYRUN_DEV_TOOLS
+#include "exploration/ui/tools/TanSuoDevTools.h"
+#include "exploration/ui/tools/TanSuoJumpTaskTool.h"
+#include "ui/battle/dev/CeShiPVPPanel.h"
+#endif
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "models/hero/HeroVo.h"
@@ -181,6 +186,22 @@ TEST_F(ShippedScreensTest, TheHeroResetNoticeOpensItsRewardWindow) {
   for (const DropVo& vo : window->dropVos) shown.emplace_back(vo.itemType, vo.itemNum);
   EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int64_t>>{{1, 10}, {2, 3}}));
 }
+
+#if VEYRUN_DEV_TOOLS
+// The battle test bench opens only from the testers' task tool: the placed tool reaches the
+// shipped bench.
+TEST_F(ShippedScreensTest, ThePlacedTaskToolOpensTheBattleTestBench) {
+  CreateManager();
+  TanSuoJumpTaskTool* tool = TanSuoDevTools::PlaceJumpTaskTool();
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(TanSuoDevTools::PlaceJumpTaskTool(), tool) << "placed once";
+  tool->OpenCeShiBattle();
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelComponentById<CeShiPVPPanel>(PANEL_ID::CeShiPVPPanel) != nullptr; }));
+  EXPECT_EQ(log->Count("资源不存在："), 0u);
+  Engine::Object::Destroy(tool->gameObject());
+  RunFrames(1);
+}
+#endif
 
 }  // namespace
 }  // namespace Veyrun::Testing
