@@ -65,7 +65,8 @@ constexpr std::string_view kColour = "[a1b2c3]";
 constexpr std::string_view kName = "[a1b2c3]名";
 constexpr std::string_view kOwnName = "[a1b2c3]";
 
-// The server's messages that carry a player's text, "@name" and "@own" standing for the names.
+// The server's messages that carry a player's text, "@name" and "@own" standing for the names: a
+// model reader that takes a new one adds its message here, and the screens showing it are tried.
 std::vector<std::string> HostileMessages() {
   const std::string slots = "[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]";
   // A best clear of a tower floor, a boss ladder or a trial stage.
