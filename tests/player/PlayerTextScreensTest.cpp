@@ -7,11 +7,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedScreenFixture.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "features/competitive/contest/bracket/WeiMianZhanDianFengVSPanel.h"
@@ -46,8 +45,6 @@
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/objects/Scene.h"
 #include "platform/ui/Widget.h"
-#include "player/PlayerSetup.h"
-#include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
 #include "ui/main/friends/FriendBeiZhuPanel.h"
 #include "ui/main/friends/FriendPanel.h"
@@ -87,8 +84,8 @@ std::vector<std::string> HostileMessages() {
     return std::string(R"({"a":80300101,"b":")") + id + R"(","c":"@name","d":10,"e":0,"f":1})";
   };
   auto chat = [](int channel, const std::string& text, const char* target) {
-    return R"({"pd":1005,"c":)" + std::to_string(channel) + R"(,"a":"@name","b":")" + text +
-           R"(","d":0,"e":)" + std::to_string(channel) + R"(,"f":0,"g":80300101,"h":")" + target +
+    return R"({"pd":1005,"c":)" + std::to_string(channel) + R"(,"a":"@name","b":")" + text + R"(","d":0,"e":)" +
+           std::to_string(channel) + R"(,"f":0,"g":80300101,"h":")" + target +
            R"(","i":"p2","j":10,"k":"@name","l":0,"m":0})";
   };
   std::vector<std::string> messages;
@@ -97,7 +94,8 @@ std::vector<std::string> HostileMessages() {
   // every mode is open.
   for (std::string message : SampleWorld::kLoginMessages) {
     if (message.find(R"("pd":1000)") != std::string::npos) continue;
-    for (auto [from, to] : {std::pair{"旅者", "@own"}, std::pair{"主阵容", "@name"}, std::pair{R"("h":1,)", R"("h":3,)"}})
+    for (auto [from, to] :
+         {std::pair{"旅者", "@own"}, std::pair{"主阵容", "@name"}, std::pair{R"("h":1,)", R"("h":3,)"}})
       for (size_t at; (at = message.find(from)) != std::string::npos;)
         message.replace(at, std::string_view(from).size(), to);
     messages.push_back(std::move(message));
@@ -109,8 +107,8 @@ std::vector<std::string> HostileMessages() {
       chat(2, "@name", "@name"),
       chat(3, "groupyaoqing#@name#5", ""),
       // Friends, requests, the black list, a recommendation, a search, a player's card and mail.
-      R"({"pd":1026,"operate":1,"zengsongTime":0,"lingquTime":0,"qiecuoTime":0,"roleList":[)" + friendCard("p2") +
-          "," + friendCard("p3") + "," + friendCard("p4") +
+      R"({"pd":1026,"operate":1,"zengsongTime":0,"lingquTime":0,"qiecuoTime":0,"roleList":[)" + friendCard("p2") + "," +
+          friendCard("p3") + "," + friendCard("p4") +
           R"(],"friends":["p2"],"zengsongs":[],"lingqus":["p2"],"applyIds":["p3"],"applyTimes":[1700000000000],)"
           R"("blackList":["p4"]})",
       R"({"pd":1027,"tuijians":["p5"],"roleList":[)" + friendCard("p5") + "]}",
@@ -148,8 +146,8 @@ std::vector<std::string> HostileMessages() {
       R"({"pd":1008,"a":2,"b":0,"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"j":0,"c":[{"a":1,"b":)" + clear + R"(,"c":)" +
           clear + R"(,"d":)" + clear + R"(,"e":)" + clear + R"(},{"a":2,"b":)" + clear + R"(,"c":)" + clear + "}]}",
       R"({"pd":1017,"a":1,"b":0,"d":0,"e":0,"f":0,"c":[{"a":1,"b":)" + clear + "}]}",
-      R"({"pd":1018,"a":1,"b":0,"d":0,"e":0,"f":0,"g":0,"h":false,"i":1,"j":0,"k":0,"l":0,"c":[{"a":1,"b":)" +
-          clear + R"(,"c":)" + clear + "}]}",
+      R"({"pd":1018,"a":1,"b":0,"d":0,"e":0,"f":0,"g":0,"h":false,"i":1,"j":0,"k":0,"l":0,"c":[{"a":1,"b":)" + clear +
+          R"(,"c":)" + clear + "}]}",
       R"({"pd":1215,"b":0,"a":{"a":1,"b":)" + clear + R"(,"c":)" + clear + "}}",
   };
   messages.insert(messages.end(), std::begin(more), std::end(more));
@@ -222,7 +220,8 @@ std::vector<Opener> Openers() {
        }},
       {PANEL_ID::ShenGeShiLianUpdateRecode1Panel, "a new record",
        [](Engine::GameObject* s) {
-         if (auto* p = Screen<ShenGeShiLianUpdateRecodePanel>(s)) p->Create(Models().bestDataModel.get(), 10, 10, false);
+         if (auto* p = Screen<ShenGeShiLianUpdateRecodePanel>(s))
+           p->Create(Models().bestDataModel.get(), 10, 10, false);
        }},
       {PANEL_ID::ZJWXBossUpdateRecode1Panel, "a new record",
        [](Engine::GameObject* s) {
@@ -278,47 +277,62 @@ std::vector<Opener> Openers() {
 // sample must keep reaching them, or the test above would pass by showing nothing.
 constexpr int32_t kScreensWithPlayerTexts[] = {
     // The main character, the settings, the formations; chat, friends and mail.
-    PANEL_ID::MainCharactorPanel, PANEL_ID::SettingPanel, PANEL_ID::BuZhenPanel, PANEL_ID::ChatPanel,
-    PANEL_ID::PersonalInfoPanel, PANEL_ID::FriendPanel, PANEL_ID::FriendBeiZhuPanel, PANEL_ID::EmailPanel,
+    PANEL_ID::MainCharactorPanel,
+    PANEL_ID::SettingPanel,
+    PANEL_ID::BuZhenPanel,
+    PANEL_ID::ChatPanel,
+    PANEL_ID::PersonalInfoPanel,
+    PANEL_ID::FriendPanel,
+    PANEL_ID::FriendBeiZhuPanel,
+    PANEL_ID::EmailPanel,
     PANEL_ID::EmailInfoPanel,
     // The rankings, the arena, the weekly arena and the contest.
-    PANEL_ID::RankingPanel, PANEL_ID::RankingShenGePanel, PANEL_ID::RankingShenHuaPanel,
-    PANEL_ID::RankingShuangMianBossPanel, PANEL_ID::RankingWuXianBossPanel, PANEL_ID::RankingShouLingZhanPanel,
-    PANEL_ID::PVPPanel, PANEL_ID::XueZhanPiPeiPanel, PANEL_ID::XueZhanZhanJiPanel, PANEL_ID::XueZhanDianFengPanel,
-    PANEL_ID::XueZhanDianFengStartPanel, PANEL_ID::XueZhanDianFengResultPanel, PANEL_ID::XueZhanDianFengVSPanel,
-    PANEL_ID::WeiMianZhanPiPeiPanel, PANEL_ID::WeiMianZhanRankingPanel,
-    PANEL_ID::WeiMianZhanDianFengStartPanel, PANEL_ID::WeiMianZhanDianFengSeasonResultPanel,
-    PANEL_ID::WeiMianZhanDianFengVSPanel, PANEL_ID::WeiMianZhanYaZhu64Panel, PANEL_ID::WeiMianZhanYaZhuInfoPanel,
+    PANEL_ID::RankingPanel,
+    PANEL_ID::RankingShenGePanel,
+    PANEL_ID::RankingShenHuaPanel,
+    PANEL_ID::RankingShuangMianBossPanel,
+    PANEL_ID::RankingWuXianBossPanel,
+    PANEL_ID::RankingShouLingZhanPanel,
+    PANEL_ID::PVPPanel,
+    PANEL_ID::XueZhanPiPeiPanel,
+    PANEL_ID::XueZhanZhanJiPanel,
+    PANEL_ID::XueZhanDianFengPanel,
+    PANEL_ID::XueZhanDianFengStartPanel,
+    PANEL_ID::XueZhanDianFengResultPanel,
+    PANEL_ID::XueZhanDianFengVSPanel,
+    PANEL_ID::WeiMianZhanPiPeiPanel,
+    PANEL_ID::WeiMianZhanRankingPanel,
+    PANEL_ID::WeiMianZhanDianFengStartPanel,
+    PANEL_ID::WeiMianZhanDianFengSeasonResultPanel,
+    PANEL_ID::WeiMianZhanDianFengVSPanel,
+    PANEL_ID::WeiMianZhanYaZhu64Panel,
+    PANEL_ID::WeiMianZhanYaZhuInfoPanel,
     // The boss raid, the abyss, the tower, the two boss ladders and the race trial.
-    PANEL_ID::ShouLingZhanPanel, PANEL_ID::ShouLingZhanInfoPanel, PANEL_ID::ShenYuanEnterPanel,
-    PANEL_ID::ShenYuanChallengePanel, PANEL_ID::ShenYuanRankingPanel, PANEL_ID::ShenYuanPlayerInfoPanel,
-    PANEL_ID::WuJinPanel, PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuXianBossPanel,
-    PANEL_ID::WuXianBossUpdateRecodePanel, PANEL_ID::ZhongJiWuXianPanel, PANEL_ID::ZhongJiWuXianTipPanel,
-    PANEL_ID::ZJWXBossUpdateRecode1Panel, PANEL_ID::ShenGeShiLianChallengePanel,
+    PANEL_ID::ShouLingZhanPanel,
+    PANEL_ID::ShouLingZhanInfoPanel,
+    PANEL_ID::ShenYuanEnterPanel,
+    PANEL_ID::ShenYuanChallengePanel,
+    PANEL_ID::ShenYuanRankingPanel,
+    PANEL_ID::ShenYuanPlayerInfoPanel,
+    PANEL_ID::WuJinPanel,
+    PANEL_ID::WuJinUpdateRecode1Panel,
+    PANEL_ID::WuXianBossPanel,
+    PANEL_ID::WuXianBossUpdateRecodePanel,
+    PANEL_ID::ZhongJiWuXianPanel,
+    PANEL_ID::ZhongJiWuXianTipPanel,
+    PANEL_ID::ZJWXBossUpdateRecode1Panel,
+    PANEL_ID::ShenGeShiLianChallengePanel,
     PANEL_ID::ShenGeShiLianUpdateRecode1Panel,
 };
 
 // The player's layers and packages, as the player runs them, with the sample world's tables.
-class PlayerTextScreensTest : public ScreenTest {
+class PlayerTextScreensTest : public ShippedScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    layers = PlayerHost::InstallLayers();
-    PlayerHost::UseShippedPackages(Settings::Current());
-    YooAssetManager::SceneSettings settings;
-    settings.PlayMode = EPlayMode::EditorSimulateMode;
-    assets = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
-    std::optional<bool> status;
-    assets->Init([&](bool ok) { status = ok; });
-    ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
-    ASSERT_EQ(status, std::optional<bool>(true));
+    ShippedScreenTest::SetUp();
     LoadTables();
     DataPool::instance->Init();
     CreateManager();
-  }
-  void TearDown() override {
-    ScreenTest::TearDown();
-    layers.End();
   }
 
   // Every table of the loads from the shipped package, as the loading screen reads them.
@@ -364,7 +378,6 @@ class PlayerTextScreensTest : public ScreenTest {
     return labels;
   }
 
-  InstallScope layers;
   std::unique_ptr<StaticDataPool> tables;
   Assets::Package package{"DefaultPackage"};
 };
@@ -394,8 +407,8 @@ TEST_F(PlayerTextScreensTest, EveryScreenShowsWhatPlayersWroteAsTyped) {
       RunFrames(10);
       for (Ui::Label* label : Labels()) {
         const std::string printed = label->printedText();
-        EXPECT_FALSE(ReadsTheColour(*label)) << ObjectPath(label->gameObject()) << " reads a player's text as markup: \""
-                                             << label->text << "\"";
+        EXPECT_FALSE(ReadsTheColour(*label))
+            << ObjectPath(label->gameObject()) << " reads a player's text as markup: \"" << label->text << "\"";
         EXPECT_EQ(printed.find(escapeShown), std::string::npos)
             << ObjectPath(label->gameObject()) << " shows the escape: \"" << printed << "\"";
         if (printed.find(kColour) != std::string::npos) showing.insert(entry.code);

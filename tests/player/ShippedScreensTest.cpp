@@ -8,39 +8,19 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Settings.h"
+#include "ShippedScreenFixture.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuoCellBaseData.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
-#include "player/PlayerSetup.h"
-#include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
 
-class ShippedScreensTest : public ScreenTest {
+class ShippedScreensTest : public ShippedScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    layers = PlayerHost::InstallLayers();
-    // The packages this build ships, as the player reads them (its desktop simulation).
-    PlayerHost::UseShippedPackages(Settings::Current());
-    YooAssetManager::SceneSettings settings;
-    settings.PlayMode = EPlayMode::EditorSimulateMode;
-    assets = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
-    std::optional<bool> status;
-    assets->Init([&](bool ok) { status = ok; });
-    ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
-    ASSERT_EQ(status, std::optional<bool>(true));
-  }
-  void TearDown() override {
-    ScreenTest::TearDown();
-    layers.End();
-  }
-
   // The asset at `path` (a prefab), loaded as the game loads it; null when it is not there.
   const Assets::PrefabAsset* LoadPrefab(const std::string& path) {
     std::optional<const Assets::Asset*> got;
@@ -49,8 +29,6 @@ class ShippedScreensTest : public ScreenTest {
     if (!RunUntil([&] { return got.has_value(); }) || !*got) return nullptr;
     return (*got)->As<Assets::PrefabAsset>();
   }
-
-  InstallScope layers;
 };
 
 TEST_F(ShippedScreensTest, TheExplorationScreensLoadByTheirPaths) {

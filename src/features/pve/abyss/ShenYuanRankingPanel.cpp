@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/HotFix.h"
-#include "features/pve/abyss/ShenYuanRankingComponent.h"
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
+#include "features/pve/abyss/ShenYuanRankingComponent.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
