@@ -6,6 +6,7 @@
 // escape itself (a text escaped twice, or on a label that reads no markup).
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -94,10 +95,12 @@ std::vector<std::string> HostileMessages() {
   // every mode is open.
   for (std::string message : SampleWorld::kLoginMessages) {
     if (message.find(R"("pd":1000)") != std::string::npos) continue;
-    for (auto [from, to] :
-         {std::pair{"旅者", "@own"}, std::pair{"主阵容", "@name"}, std::pair{R"("h":1,)", R"("h":3,)"}})
+    for (auto [from, to] : {std::pair{"旅者", "@own"}, std::pair{"主阵容", "@name"}})
       for (size_t at; (at = message.find(from)) != std::string::npos;)
         message.replace(at, std::string_view(from).size(), to);
+    const size_t rank = message.find(R"("h":1,)");
+    if (message.find(R"("pd":1001)") != std::string::npos && rank != std::string::npos)
+      message.replace(rank, 6, R"("h":3,)");
     messages.push_back(std::move(message));
   }
   const std::string more[] = {
@@ -182,14 +185,13 @@ std::string ObjectPath(const Engine::GameObject* object) {
   return path;
 }
 
-template <class T>
-T* Screen(Engine::GameObject* screen) {
-  T* panel = screen ? screen->GetComponent<T>() : nullptr;
-  EXPECT_NE(panel, nullptr) << "not the screen its opener configures";
-  return panel;
-}
-
 ModelSet& Models() { return *DataPool::instance->models; }
+
+// The front of a model's list; null when the messages left it empty.
+template <class List>
+auto Front(const List& list) {
+  return list.empty() ? typename List::value_type() : list.front();
+}
 
 // How the screens whose opener configures them are configured, from the models the messages
 // filled; a screen may be tried in more than one way (a page, a kind of list).
@@ -199,77 +201,53 @@ struct Opener {
   std::function<void(Engine::GameObject*)> configure;
 };
 
+// The configuration of a screen whose component is a T.
+template <class T>
+std::function<void(Engine::GameObject*)> As(std::function<void(T&)> configure) {
+  return [configure](Engine::GameObject* screen) {
+    T* panel = screen ? screen->GetComponent<T>() : nullptr;
+    EXPECT_NE(panel, nullptr) << "not the screen its opener configures";
+    if (panel) configure(*panel);
+  };
+}
+
 std::vector<Opener> Openers() {
+  using Rank = ShenYuanRankingPanel;
   return {
-      {PANEL_ID::ShenYuanRankingPanel, "this season",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<ShenYuanRankingPanel>(s)) p->Create(false);
-       }},
-      {PANEL_ID::ShenYuanRankingPanel, "last season",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<ShenYuanRankingPanel>(s)) p->Create(true);
-       }},
-      {PANEL_ID::ShouLingZhanInfoPanel, "the boss",
-       [](Engine::GameObject* s) {
-         const auto& bosses = Models().shouLingZhanModel->bossVos;
-         if (auto* p = Screen<ShouLingZhanInfoPanel>(s); p && !bosses.empty()) p->Create(bosses.front());
-       }},
-      {PANEL_ID::WuJinUpdateRecode1Panel, "a new record",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<WuJinUpdateRecodePanel>(s)) p->Create(Models().wujinModel->GetWuJinVo(1), 10, 10, false);
-       }},
+      {PANEL_ID::ShenYuanRankingPanel, "this season", As<Rank>([](Rank& p) { p.Create(false); })},
+      {PANEL_ID::ShenYuanRankingPanel, "last season", As<Rank>([](Rank& p) { p.Create(true); })},
+      {PANEL_ID::ShouLingZhanInfoPanel, "the boss", As<ShouLingZhanInfoPanel>([](ShouLingZhanInfoPanel& p) {
+         p.Create(Front(Models().shouLingZhanModel->bossVos));
+       })},
+      {PANEL_ID::WuJinUpdateRecode1Panel, "a new record", As<WuJinUpdateRecodePanel>([](WuJinUpdateRecodePanel& p) {
+         p.Create(Models().wujinModel->GetWuJinVo(1), 10, 10, false);
+       })},
       {PANEL_ID::ShenGeShiLianUpdateRecode1Panel, "a new record",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<ShenGeShiLianUpdateRecodePanel>(s))
-           p->Create(Models().bestDataModel.get(), 10, 10, false);
-       }},
+       As<ShenGeShiLianUpdateRecodePanel>(
+           [](ShenGeShiLianUpdateRecodePanel& p) { p.Create(Models().bestDataModel.get(), 10, 10, false); })},
       {PANEL_ID::ZJWXBossUpdateRecode1Panel, "a new record",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<ZJWXBossUpdateRecodePanel>(s)) p->Create(100, 100, 10, 10);
-       }},
+       As<ZJWXBossUpdateRecodePanel>([](ZJWXBossUpdateRecodePanel& p) { p.Create(100, 100, 10, 10); })},
       {PANEL_ID::WuXianBossUpdateRecodePanel, "a new record",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<WuXianBossUpdateRecodePanel>(s)) p->Create(1000, 10);
-       }},
+       As<WuXianBossUpdateRecodePanel>([](WuXianBossUpdateRecodePanel& p) { p.Create(1000, 10); })},
       {PANEL_ID::ZhongJiWuXianTipPanel, "the greeting",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<ZhongJiWuXianTipPanel>(s)) p->Create(ZhongJiWuXianTipPanel::kGreeting);
-       }},
+       As<ZhongJiWuXianTipPanel>([](ZhongJiWuXianTipPanel& p) { p.Create(ZhongJiWuXianTipPanel::kGreeting); })},
       {PANEL_ID::FriendBeiZhuPanel, "a friend",
-       [](Engine::GameObject* s) {
-         const auto& roles = Models().friendModel->roles;
-         if (auto* p = Screen<FriendBeiZhuPanel>(s); p && !roles.empty()) p->Create({}, roles.front());
-       }},
+       As<FriendBeiZhuPanel>([](FriendBeiZhuPanel& p) { p.Create({}, Front(Models().friendModel->roles)); })},
       {PANEL_ID::EmailInfoPanel, "a player's mail",
-       [](Engine::GameObject* s) {
-         const auto& mails = Models().emailModel->cells;
-         if (auto* p = Screen<EmailInfoPanel>(s); p && !mails.empty()) p->Create(mails.front());
-       }},
+       As<EmailInfoPanel>([](EmailInfoPanel& p) { p.Create(Front(Models().emailModel->cells)); })},
       {PANEL_ID::XueZhanDianFengVSPanel, "the round of 32",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<XueZhanDianFengVSPanel>(s)) p->Create(32);
-       }},
+       As<XueZhanDianFengVSPanel>([](XueZhanDianFengVSPanel& p) { p.Create(32); })},
       {PANEL_ID::WeiMianZhanDianFengVSPanel, "the round of 64",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<WeiMianZhanDianFengVSPanel>(s)) p->Create(64);
-       }},
-      {PANEL_ID::WeiMianZhanYaZhuInfoPanel, "a match",
-       [](Engine::GameObject* s) {
-         const auto& round = Models().weiMianZhanBiWuModel->biwu64;
-         if (auto* p = Screen<WeiMianZhanYaZhuInfoPanel>(s); p && !round.empty()) p->Create(round.front());
-       }},
+       As<WeiMianZhanDianFengVSPanel>([](WeiMianZhanDianFengVSPanel& p) { p.Create(64); })},
+      {PANEL_ID::WeiMianZhanYaZhuInfoPanel, "a match", As<WeiMianZhanYaZhuInfoPanel>([](WeiMianZhanYaZhuInfoPanel& p) {
+         p.Create(Front(Models().weiMianZhanBiWuModel->biwu64));
+       })},
       {PANEL_ID::FriendPanel, "the requests",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<FriendPanel>(s)) p->ChangePage(FriendPanel::APPLY_LIST);
-       }},
+       As<FriendPanel>([](FriendPanel& p) { p.ChangePage(FriendPanel::APPLY_LIST); })},
       {PANEL_ID::FriendPanel, "the search",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<FriendPanel>(s)) p->ChangePage(FriendPanel::ADD_FRIEND);
-       }},
+       As<FriendPanel>([](FriendPanel& p) { p.ChangePage(FriendPanel::ADD_FRIEND); })},
       {PANEL_ID::FriendPanel, "the black list",
-       [](Engine::GameObject* s) {
-         if (auto* p = Screen<FriendPanel>(s)) p->ChangePage(FriendPanel::BLACK_LIST);
-       }},
+       As<FriendPanel>([](FriendPanel& p) { p.ChangePage(FriendPanel::BLACK_LIST); })},
   };
 }
 
