@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "ShippedScreenFixture.h"
+#include "base/Settings.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuoCellBaseData.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
+#include "player/PlayerSetup.h"
+#include "support/screens/ScreenFixture.h"
 
 namespace Veyrun::Testing {
 namespace {
