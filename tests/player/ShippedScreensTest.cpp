@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedScreenFixture.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
@@ -33,26 +34,8 @@
 namespace Veyrun::Testing {
 namespace {
 
-class ShippedScreensTest : public ScreenTest {
+class ShippedScreensTest : public ShippedScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    layers = PlayerHost::InstallLayers();
-    // The packages this build ships, as the player reads them (its desktop simulation).
-    PlayerHost::UseShippedPackages(Settings::Current());
-    YooAssetManager::SceneSettings settings;
-    settings.PlayMode = EPlayMode::EditorSimulateMode;
-    assets = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
-    std::optional<bool> status;
-    assets->Init([&](bool ok) { status = ok; });
-    ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
-    ASSERT_EQ(status, std::optional<bool>(true));
-  }
-  void TearDown() override {
-    ScreenTest::TearDown();
-    layers.End();
-  }
-
   // The asset at `path` (a prefab), loaded as the game loads it; null when it is not there.
   const Assets::PrefabAsset* LoadPrefab(const std::string& path) {
     std::optional<const Assets::Asset*> got;
@@ -61,8 +44,6 @@ class ShippedScreensTest : public ScreenTest {
     if (!RunUntil([&] { return got.has_value(); }) || !*got) return nullptr;
     return (*got)->As<Assets::PrefabAsset>();
   }
-
-  InstallScope layers;
 };
 
 TEST_F(ShippedScreensTest, TheExplorationScreensLoadByTheirPaths) {
