@@ -63,4 +63,6 @@ const Json& JsonMessage::Tree() const {
   return *tree_;
 }
 
+const Json& MessageTree(const JsonMessage& message) { return message.Tree(); }
+
 }  // namespace Veyrun

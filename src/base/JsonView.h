@@ -32,6 +32,10 @@ class JsonView {
   JsonView(const Json& tree) : where_(&tree), kind_(Backing::Tree) {}
 
   explicit operator bool() const { return kind_ != Backing::None; }
+  // A view reads as the tree's `const Json*` does where a reader finds a key: false when absent,
+  // and * or -> give the value. So one reader template serves both.
+  const JsonView& operator*() const { return *this; }
+  const JsonView* operator->() const { return this; }
   bool is_null() const;
   bool is_boolean() const;
   bool is_number() const;
