@@ -11,6 +11,8 @@ struct JsonMessage::Document {
 
 namespace {
 
+constexpr std::size_t kKeptCapacity = std::size_t{1} << 20;
+
 // One parser per thread: its buffers grow to the largest text seen and are reused.
 simdjson::dom::parser& ParserFor(std::size_t limit) {
   thread_local simdjson::dom::parser parser;
@@ -29,9 +31,12 @@ std::shared_ptr<const JsonMessage> JsonMessage::Parse(std::string text, std::siz
   message->text_ = std::move(text);
   auto document = std::make_unique<Document>();
   simdjson::dom::parser& parser = ParserFor(limit);
-  if (parser.max_depth() == limit &&
-      parser.parse_into_document(document->dom, message->text_.data(), message->text_.size()).error() ==
-          simdjson::SUCCESS) {
+  const bool parsed = parser.max_depth() == limit &&
+                      parser.parse_into_document(document->dom, message->text_.data(), message->text_.size())
+                              .error() == simdjson::SUCCESS;
+  // A large text's working buffers (several bytes for each of its bytes) are not kept for the next.
+  if (parser.capacity() > kKeptCapacity) (void)parser.allocate(4096, limit);
+  if (parsed) {
     message->document_ = std::move(document);
     message->ok_ = true;
     return message;

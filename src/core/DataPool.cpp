@@ -140,9 +140,10 @@ void DataPool::AddServerMessage(JsonMessagePtr message) {
 
 void DataPool::Update() {
   VEYRUN_HOTFIX(&DataPool::Update, this);
+  // Last frame's messages are freed before the lock is taken: the connection's thread waits on it.
+  serverDataClone.clear();
   {
     std::lock_guard lock(lockObject);
-    serverDataClone.clear();
     serverDataClone.swap(serverData);
   }
   // An empty text is skipped.
