@@ -35,7 +35,11 @@ std::shared_ptr<const JsonMessage> JsonMessage::Parse(std::string text, std::siz
                       parser.parse_into_document(document->dom, message->text_.data(), message->text_.size())
                               .error() == simdjson::SUCCESS;
   // A large text's working buffers (several bytes for each of its bytes) are not kept for the next.
-  if (parser.capacity() > kKeptCapacity) (void)parser.allocate(4096, limit);
+  if (parser.capacity() > kKeptCapacity) {
+    // Should the small buffers fail, the next parse allocates what it needs.
+    const simdjson::error_code shrunk = parser.allocate(4096, limit);
+    static_cast<void>(shrunk);
+  }
   if (parsed) {
     message->document_ = std::move(document);
     message->ok_ = true;
