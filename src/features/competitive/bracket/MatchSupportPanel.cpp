@@ -5,6 +5,8 @@
 
 #include "base/HotFix.h"
 #include "base/Payload.h"
+#include "core/GameMain.h"
+#include "core/packets/CompetitivePackets.h"
 #include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "features/competitive/weekly/bracket/XueZhanYaZhuPanel.h"
@@ -19,9 +21,9 @@
 
 namespace Veyrun {
 
-template <class Self, class Row>
-Prefab::Node MatchSupportPanel<Self, Row>::Layout(const char* name, int32_t panelId, std::vector<Prefab::Node> content,
-                                                  bool hiddenFirst) {
+template <class Self, class Row, class Packet>
+Prefab::Node MatchSupportPanel<Self, Row, Packet>::Layout(const char* name, int32_t panelId,
+                                                          std::vector<Prefab::Node> content, bool hiddenFirst) {
   VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::Layout, name, panelId, content, hiddenFirst);
   using namespace Prefab;
   Node holder = std::move(Node("group").Bind(&MatchSupportPanel::group));
@@ -34,8 +36,8 @@ Prefab::Node MatchSupportPanel<Self, Row>::Layout(const char* name, int32_t pane
                        }));
 }
 
-template <class Self, class Row>
-void MatchSupportPanel<Self, Row>::AddControls(std::vector<Prefab::Node>& content) {
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::AddControls(std::vector<Prefab::Node>& content) {
   VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::AddControls, content);
   using namespace Prefab;
   using P = MatchSupportPanel;
@@ -55,8 +57,8 @@ void MatchSupportPanel<Self, Row>::AddControls(std::vector<Prefab::Node>& conten
       std::move(CompetitiveParts::SupportButton("btnYiZhiChi", 0, -605).Bind(&P::btnYiZhiChi).Inactive()));
 }
 
-template <class Self, class Row>
-void MatchSupportPanel<Self, Row>::WireSupport(const std::vector<Engine::GameObject*>& buttons) {
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::WireSupport(const std::vector<Engine::GameObject*>& buttons) {
   VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::WireSupport, this, buttons);
   Engine::Ref<Self> screen(&self());
   for (Engine::GameObject* button : buttons)
@@ -75,8 +77,8 @@ void MatchSupportPanel<Self, Row>::WireSupport(const std::vector<Engine::GameObj
   }
 }
 
-template <class Self, class Row>
-void MatchSupportPanel<Self, Row>::OfferStakes(const Row* row, const char* table, int32_t round) {
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::OfferStakes(const Row* row, const char* table, int32_t round) {
   VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::OfferStakes, this, row, table, round);
   if (row) {
     staticYaZhuVo = *row;
@@ -93,14 +95,47 @@ void MatchSupportPanel<Self, Row>::OfferStakes(const Row* row, const char* table
   }
 }
 
-template <class Self, class Row>
-void MatchSupportPanel<Self, Row>::RememberStake(int32_t value) {
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::AskMatch(int32_t index, int32_t round) {
+  VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::AskMatch, this, index, round);
+  GameMain* main = GameMain::instance.Get();
+  if (!main) {
+    Engine::Debug::LogError(panelIdString + ": no entry object; the match is not asked for");
+    return;
+  }
+  Packet packet;
+  packet.operate = Packet::GETONEDATA;
+  packet.index = index;
+  packet.rank = round;
+  main->Send(packet);
+}
+
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::SendStake(int32_t index, int32_t round, int32_t rmb,
+                                                     const std::string& roleId) {
+  VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::SendStake, this, index, round, rmb, roleId);
+  GameMain* main = GameMain::instance.Get();
+  if (!main) {
+    Engine::Debug::LogError(panelIdString + ": no entry object; the support is not sent");
+    return;
+  }
+  Packet packet;
+  packet.operate = Packet::XIAZHU;
+  packet.index = index;
+  packet.rank = round;
+  packet.rmb = rmb;
+  packet.roleId = roleId;
+  main->Send(packet);
+}
+
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::RememberStake(int32_t value) {
   VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::RememberStake, this, value);
   if (staticYaZhuVo) CompetitiveParts::RememberStake(CompetitiveParts::PricesOf(*staticYaZhuVo), value, lastChoose);
 }
 
-template <class Self, class Row>
-void MatchSupportPanel<Self, Row>::ShowControls(int32_t ya1, int32_t ya2, bool inWindow, int32_t matchIndex) {
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::ShowControls(int32_t ya1, int32_t ya2, bool inWindow, int32_t matchIndex) {
   VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::ShowControls, this, ya1, ya2, inWindow, matchIndex);
   if (!staticYaZhuVo) return;
   const CompetitiveParts::SupportView view{
@@ -109,9 +144,9 @@ void MatchSupportPanel<Self, Row>::ShowControls(int32_t ya1, int32_t ya2, bool i
                                              matchIndex, panelIdString.c_str());
 }
 
-template <class Self, class Row>
-void MatchSupportPanel<Self, Row>::AskSupport(int32_t openRound, bool supported, const Player& first,
-                                              const Player& second) {
+template <class Self, class Row, class Packet>
+void MatchSupportPanel<Self, Row, Packet>::AskSupport(int32_t openRound, bool supported, const Player& first,
+                                                      const Player& second) {
   VEYRUN_HOTFIX_OF(Self, &MatchSupportPanel::AskSupport, this, openRound, supported, first, second);
   if (!staticYaZhuVo) return;
   const SelectGroup* stakes = selectGroup.Get();
@@ -130,7 +165,7 @@ void MatchSupportPanel<Self, Row>::AskSupport(int32_t openRound, bool supported,
   ui->CreateConfirmPanel(std::move(request));
 }
 
-template class MatchSupportPanel<WeiMianZhanYaZhuPanel, StaticWeiMianZhanYaZhuVo>;
-template class MatchSupportPanel<XueZhanYaZhuPanel, StaticXueZhanYaZhuVo>;
+template class MatchSupportPanel<WeiMianZhanYaZhuPanel, StaticWeiMianZhanYaZhuVo, WeiMianZhanBiWuPacket>;
+template class MatchSupportPanel<XueZhanYaZhuPanel, StaticXueZhanYaZhuVo, XueZhanBiWuPacket>;
 
 }  // namespace Veyrun

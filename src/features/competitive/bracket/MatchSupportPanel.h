@@ -8,9 +8,9 @@
 // and the side, stake and player fixed at the press travel with the dialog, so a refresh
 // meanwhile cannot change or clear them. A round without a stake row offers and sends nothing.
 //
-// A screen derives as `class X : public MatchSupportPanel<X, StakeRow>` and calls the steps
-// below from its own methods; it gives BtnClick, OnSelect, OnSelectCamp and OnConfirm (taking
-// the Stake). The steps' hot-fix slots carry each screen's own name.
+// A screen derives as `class X : public MatchSupportPanel<X, StakeRow, MatchPacket>` and calls
+// the steps below from its own methods; it gives BtnClick, OnSelect, OnSelectCamp and OnConfirm
+// (taking the Stake). The steps' hot-fix slots carry each screen's own name.
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +37,7 @@ namespace Veyrun {
 
 class SelectGroup;
 
-template <class Self, class Row>
+template <class Self, class Row, class Packet>
 class MatchSupportPanel : public BasePanel {
  public:
   static constexpr const char* kNoSide = CompetitiveParts::kNoSide;
@@ -84,6 +84,10 @@ class MatchSupportPanel : public BasePanel {
   // The stake row of `round` (null: logged naming `table`, and nothing can be chosen): its
   // prices on the stake buttons, the stake chosen last selected.
   void OfferStakes(const Row* row, const char* table, int32_t round);
+  // The request for match `index` of round `round` as it stands.
+  void AskMatch(int32_t index, int32_t round);
+  // The stake request: `rmb` diamonds on `roleId` in match `index` of round `round`.
+  void SendStake(int32_t index, int32_t round, int32_t rmb, const std::string& roleId);
   // Which stake a selected value is, for the next opening.
   void RememberStake(int32_t value);
   // The controls for the player's own stakes on the match, the screen's round open for support

@@ -8,7 +8,6 @@
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/bracket/BracketSchedule.h"
@@ -118,16 +117,7 @@ void WeiMianZhanYaZhuPanel::Create(std::shared_ptr<WeiMianZhanBiWuVo> vo, int32_
   OfferStakes(
       tables && tables->staticWeiMianZhanYaZhuPool ? tables->staticWeiMianZhanYaZhuPool->GetStaticDataVo(own) : nullptr,
       "Config/WeiMianZhanYaZhu", own);
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("WeiMianZhanYaZhuPanel: no entry object; the match is not asked for");
-    return;
-  }
-  WeiMianZhanBiWuPacket packet;
-  packet.operate = WeiMianZhanBiWuPacket::GETONEDATA;
-  packet.index = weiMianZhanBiWuVo->index;
-  packet.rank = weiMianZhanBiWuVo->rank;
-  main->Send(packet);
+  AskMatch(weiMianZhanBiWuVo->index, own);
 }
 
 void WeiMianZhanYaZhuPanel::Start() {
@@ -241,19 +231,8 @@ void WeiMianZhanYaZhuPanel::OnConfirm(const Payload& stake) {
     Engine::Debug::LogError("WeiMianZhanYaZhuPanel: a confirmed support names no side; nothing is sent");
     return;
   }
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("WeiMianZhanYaZhuPanel: no entry object; the support is not sent");
-    return;
-  }
   const WeiMianZhanBiWuVo& match = *weiMianZhanBiWuVo;
-  WeiMianZhanBiWuPacket packet;
-  packet.operate = WeiMianZhanBiWuPacket::XIAZHU;
-  packet.index = match.index;
-  packet.rank = match.rank;
-  packet.rmb = fixed->rmb;
-  packet.roleId = fixed->camp == 2 ? match.roleId2 : match.roleId1;
-  main->Send(packet);
+  SendStake(match.index, match.rank, fixed->rmb, fixed->camp == 2 ? match.roleId2 : match.roleId1);
 }
 
 }  // namespace Veyrun

@@ -20,12 +20,14 @@ namespace Veyrun {
 
 class HeroVo;
 class SkillMainLevelVo;
+class WeiMianZhanBiWuPacket;
 class WeiMianZhanBiWuRoleVo;
 class WeiMianZhanBiWuVo;
 class WeiMianZhanCommonTeamBar;
 class WeiMianZhanModel;
 
-class WeiMianZhanYaZhuPanel : public MatchSupportPanel<WeiMianZhanYaZhuPanel, StaticWeiMianZhanYaZhuVo> {
+class WeiMianZhanYaZhuPanel
+    : public MatchSupportPanel<WeiMianZhanYaZhuPanel, StaticWeiMianZhanYaZhuVo, WeiMianZhanBiWuPacket> {
  public:
   std::shared_ptr<WeiMianZhanBiWuVo> weiMianZhanBiWuVo;
 

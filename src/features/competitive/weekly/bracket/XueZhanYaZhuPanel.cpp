@@ -9,7 +9,6 @@
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/CompetitiveParts.h"
@@ -160,16 +159,7 @@ void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round)
   OfferStakes(
       tables && tables->staticXueZhanYaZhuPool ? tables->staticXueZhanYaZhuPool->GetStaticDataVo(rank) : nullptr,
       "Config/XueZhanYaZhu", rank);
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("XueZhanYaZhuPanel: no entry object; the match is not asked for");
-    return;
-  }
-  XueZhanBiWuPacket packet;
-  packet.operate = XueZhanBiWuPacket::GETONEDATA;
-  packet.index = xuezhanVo->index;
-  packet.rank = rank;
-  main->Send(packet);
+  AskMatch(xuezhanVo->index, rank);
 }
 
 void XueZhanYaZhuPanel::Start() {
@@ -337,18 +327,7 @@ void XueZhanYaZhuPanel::OnConfirm(const Payload& stake) {
     Engine::Debug::LogError("XueZhanYaZhuPanel: a confirmed support names no side; nothing is sent");
     return;
   }
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("XueZhanYaZhuPanel: no entry object; the support is not sent");
-    return;
-  }
-  XueZhanBiWuPacket packet;
-  packet.operate = XueZhanBiWuPacket::XIAZHU;
-  packet.index = xuezhanVo->index;
-  packet.rank = rank;
-  packet.rmb = fixed->rmb;
-  packet.roleId = fixed->roleId;
-  main->Send(packet);
+  SendStake(xuezhanVo->index, rank, fixed->rmb, fixed->roleId);
 }
 
 void XueZhanYaZhuPanel::SkillClick(Engine::GameObject* icon) {

@@ -26,10 +26,11 @@ namespace Veyrun {
 
 class HeroIcon;
 class HeroVo;
+class XueZhanBiWuPacket;
 class XueZhanBiWuRoleVo;
 class XueZhanBiWuVo;
 
-class XueZhanYaZhuPanel : public MatchSupportPanel<XueZhanYaZhuPanel, StaticXueZhanYaZhuVo> {
+class XueZhanYaZhuPanel : public MatchSupportPanel<XueZhanYaZhuPanel, StaticXueZhanYaZhuVo, XueZhanBiWuPacket> {
  public:
   static constexpr int kFormationCells = 20;
   static constexpr int kAssists = 5;
