@@ -9,12 +9,15 @@
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
+#include "ui/battle/BattlePanel.h"
 
 namespace Veyrun {
 namespace {
@@ -29,6 +32,22 @@ void ShowWidget(Ui::Widget* widget, bool shown) {
 }
 
 }  // namespace
+
+MatchingPanel::MatchingPanel() { closeable = false; }
+
+Prefab::Node MatchingPanel::Layout(Prefab::Node root, Prefab::Node me, Prefab::Node enemy) {
+  VEYRUN_HOTFIX(&MatchingPanel::Layout, root, me, enemy);
+  using namespace Prefab;
+  return std::move(root.Children({
+      Node("bg").Add(Sprite().Size(720, 1280)),
+      std::move(me),
+      std::move(enemy),
+      Node("imgCountDown")
+          .Add(Sprite().Size(120, 120).Depth(5), &MatchingPanel::imgCountDown)
+          .Add(TweenScale().Paused(), &MatchingPanel::tcCountDown),
+      Node("imgVS").Inactive().Add(Sprite().Size(160, 120).Depth(5), &MatchingPanel::imgVS),
+  }));
+}
 
 float MatchingPanel::Now() {
   VEYRUN_HOTFIX(&MatchingPanel::Now);
@@ -46,7 +65,7 @@ void MatchingPanel::Start() {
   ShowSelf();
   ShowPiPei();
   SendChallenge();
-  Listen(true);
+  Subscribe(true);
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao("UI/174-xzpp", kSoundChannel);
 }
 
@@ -54,7 +73,14 @@ void MatchingPanel::OnDestroy() {
   VEYRUN_HOTFIX(&MatchingPanel::OnDestroy, this);
   BasePanel::OnDestroy();
   Unhook();
-  Listen(false);
+  Subscribe(false);
+}
+
+void MatchingPanel::Subscribe(bool on) {
+  VEYRUN_HOTFIX(&MatchingPanel::Subscribe, this, on);
+  if (listening_ == on) return;
+  listening_ = on;
+  Listen(on);
 }
 
 void MatchingPanel::Unhook() {
@@ -70,6 +96,28 @@ bool MatchingPanel::Enter() {
   entered_ = true;
   Unhook();
   return true;
+}
+
+void MatchingPanel::OpenBattle(std::function<void(BattlePanel& battle)> replay, bool keepMusic,
+                               std::function<void()> after) {
+  VEYRUN_HOTFIX(&MatchingPanel::OpenBattle, this, replay, keepMusic, after);
+  if (!Enter()) return;
+  UIManager* ui = UIManager::Instance();
+  if (!ui) return;
+  ui->CreateAsync(PANEL_ID::BattlePanel, [name = panelIdString, id = intPanelId, replay = std::move(replay), keepMusic,
+                                          after = std::move(after)](Engine::GameObject* go) {
+    BattlePanel* battle = go ? go->GetComponent<BattlePanel>() : nullptr;
+    if (battle && replay)
+      replay(*battle);
+    else if (!battle)
+      Engine::Debug::LogError(name + ": the battle screen did not open; the replay does not start");
+    if (UIManager* manager = UIManager::Instance()) manager->Destroy(id);
+    if (AudioManager* audio = AudioManager::instance.Get()) {
+      if (keepMusic) audio->SaveNowProgress();
+      audio->PlayYinYue(kMusic);
+    }
+    if (after) after();
+  });
 }
 
 void MatchingPanel::Portrait(int32_t templateId, const Engine::Ref<Ui::Texture>& target) {

@@ -6,13 +6,28 @@
 #include "core/defines/ResourceType.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Layers.h"
+#include "platform/engine/objects/Transform.h"
+#include "platform/ui/Atlases.h"
 #include "platform/ui/Tween.h"
+#include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/EquipTables.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/common/items/CellAssets.h"
 #include "ui/common/tweens/TweenGroup.h"
 
 namespace Veyrun::RewardCardParts {
+namespace {
+
+void SetLayerAll(Engine::GameObject* go, int layer) {
+  if (!go) return;
+  go->SetLayer(layer);
+  Engine::Transform* t = go->transform();
+  for (int i = 0; i < t->childCount(); ++i) SetLayerAll(t->GetChild(i)->gameObject(), layer);
+}
+
+}  // namespace
 
 Rows RowsOf(const DropVo& shown) {
   const StaticDataPool* tables = StaticDataPool::instance;
@@ -44,6 +59,15 @@ void Hurry(TweenController* group, float duration) {
     if (Ui::Tweener* t = tween.Get()) t->duration = duration;
 }
 
+void PlaceEffect(CellAssets& assets, const std::string& path, Engine::Transform* anchor,
+                 std::function<void(Engine::GameObject* effect)> onPlaced) {
+  const int uiLayer = Engine::LayerMask::NameToLayer("UI");
+  assets.Instantiate(path, anchor, [uiLayer, onPlaced = std::move(onPlaced)](Engine::GameObject* made) {
+    if (uiLayer >= 0) SetLayerAll(made, uiLayer);
+    if (onPlaced) onPlaced(made);
+  });
+}
+
 void TakeParticles(Engine::GameObject* effect, std::vector<Engine::Ref<Engine::ParticleSystem>>& particles) {
   particles.clear();
   if (!effect) return;
@@ -65,6 +89,17 @@ void Resume(const std::vector<Engine::Ref<Engine::ParticleSystem>>& particles, s
       system->Play();
     }
   times.clear();
+}
+
+void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
+  if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, std::string name, bool natural) {
+  Ui::Sprite* s = sprite.Get();
+  if (!s) return;
+  s->spriteName = std::move(name);
+  if (natural) Ui::Atlases::MakePixelPerfect(*s);
 }
 
 }  // namespace Veyrun::RewardCardParts

@@ -6,6 +6,7 @@
 #include "base/HotFix.h"
 #include "core/defines/ResourceType.h"
 #include "features/recruit/DrawTargets.h"
+#include "features/recruit/RewardCardParts.h"
 #include "features/recruit/XianDingZhaoMuPanel.h"
 #include "features/recruit/ZhaoMuSceneBase.h"
 #include "framework/assets/ResourcePathStartDefine.h"
@@ -17,9 +18,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
-#include "platform/ui/Atlases.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
@@ -35,34 +34,10 @@ namespace {
 using Engine::Debug;
 using C = XianDingZhaoMuRewardCell;
 using P = XianDingZhaoMuResultPanel;
-
-void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
-  if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, std::string name, bool sized = false) {
-  Ui::Sprite* s = sprite.Get();
-  if (!s) return;
-  s->spriteName = std::move(name);
-  if (sized) Ui::Atlases::MakePixelPerfect(*s);
-}
-template <class W>
-void ShowWidget(const Engine::Ref<W>& widget, bool shown) {
-  if (W* w = widget.Get()) w->gameObject()->SetActive(shown);
-}
-
-// Row `value` of a sprite column counted from `first`; any other value gives "".
-template <size_t N>
-std::string Pick(const std::array<const char*, N>& names, int32_t first, int32_t value) {
-  const int64_t at = static_cast<int64_t>(value) - first;
-  return at >= 0 && at < static_cast<int64_t>(N) ? names[static_cast<size_t>(at)] : "";
-}
-
-void SetLayerAll(Engine::GameObject* go, int layer) {
-  if (!go) return;
-  go->SetLayer(layer);
-  Engine::Transform* t = go->transform();
-  for (int i = 0; i < t->childCount(); ++i) SetLayerAll(t->GetChild(i)->gameObject(), layer);
-}
+using RewardCardParts::Pick;
+using RewardCardParts::SetSprite;
+using RewardCardParts::SetText;
+using RewardCardParts::ShowWidget;
 
 const StaticHeroVo* HeroRow(int32_t id) {
   const StaticDataPool* tables = StaticDataPool::instance;
@@ -228,19 +203,10 @@ void XianDingZhaoMuRewardCell::Play(std::function<void()> onFinish) {
   VEYRUN_HOTFIX(&XianDingZhaoMuRewardCell::Play, this, onFinish);
   TweenController* group = tc.Get();
   if (group) group->ResetToBeginning();
-  Ui::Tweener* first = group && !group->tws.empty() ? group->tws.front().Get() : nullptr;
-  if (first) {
-    first->onFinished.clear();
-    if (onFinish) first->onFinished.push_back(std::move(onFinish));
-  }
-  if (group) group->PlayForward();
-  if (!first && onFinish) onFinish();  // a card without a reveal shows at once
+  RewardCardParts::Flip(group, std::move(onFinish));  // a card without a reveal shows at once
   const std::string effect = GetEffect(color);
   if (effect.empty() || !tsEft) return;
-  const int uiLayer = Engine::LayerMask::NameToLayer("UI");
-  assetHandles.Instantiate(effect, tsEft.Get(), [uiLayer](Engine::GameObject* made) {
-    if (uiLayer >= 0) SetLayerAll(made, uiLayer);
-  });
+  RewardCardParts::PlaceEffect(assetHandles, effect, tsEft.Get());
 }
 
 void XianDingZhaoMuRewardCell::ResetToBeginning() {
@@ -250,9 +216,7 @@ void XianDingZhaoMuRewardCell::ResetToBeginning() {
 
 void XianDingZhaoMuRewardCell::Skip() {
   VEYRUN_HOTFIX(&XianDingZhaoMuRewardCell::Skip, this);
-  if (TweenController* group = tc.Get())
-    for (const Engine::Ref<Ui::Tweener>& tween : group->tws)
-      if (Ui::Tweener* t = tween.Get()) t->duration = kSkipDuration;
+  RewardCardParts::Hurry(tc.Get(), kSkipDuration);
 }
 
 void XianDingZhaoMuRewardCell::Finish() {

@@ -16,7 +16,6 @@
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
@@ -31,32 +30,12 @@ namespace {
 
 using Engine::Debug;
 using C = ZhaoMuRewardCell;
+using RewardCardParts::Pick;
+using RewardCardParts::SetSprite;
+using RewardCardParts::SetText;
+using RewardCardParts::ShowWidget;
 
 constexpr const char* kNoHeroFrame = "VEYM_34";
-
-void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
-  if (Ui::Label* l = label.Get()) l->text = std::move(text);
-}
-void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, std::string name) {
-  if (Ui::Sprite* s = sprite.Get()) s->spriteName = std::move(name);
-}
-template <class W>
-void ShowWidget(const Engine::Ref<W>& widget, bool shown) {
-  if (W* w = widget.Get()) w->gameObject()->SetActive(shown);
-}
-
-template <size_t N>
-std::string Pick(const std::array<const char*, N>& names, int32_t first, int32_t value) {
-  const int64_t at = static_cast<int64_t>(value) - first;
-  return at >= 0 && at < static_cast<int64_t>(N) ? names[static_cast<size_t>(at)] : "";
-}
-
-void SetLayerAll(Engine::GameObject* go, int layer) {
-  if (!go) return;
-  go->SetLayer(layer);
-  Engine::Transform* t = go->transform();
-  for (int i = 0; i < t->childCount(); ++i) SetLayerAll(t->GetChild(i)->gameObject(), layer);
-}
 
 }  // namespace
 
@@ -212,10 +191,8 @@ void ZhaoMuRewardCell::Play(std::function<void()> onFinish) {
   RewardCardParts::Flip(group, std::move(onFinish));  // a card without a reveal is revealed at once
   const std::string effect = GetEffect(color);
   if (effect.empty() || !tsEft) return;
-  const int uiLayer = Engine::LayerMask::NameToLayer("UI");
   Engine::Ref<C> self(this);
-  assetHandles.Instantiate(effect, tsEft.Get(), [self, uiLayer](Engine::GameObject* made) {
-    if (uiLayer >= 0) SetLayerAll(made, uiLayer);
+  RewardCardParts::PlaceEffect(assetHandles, effect, tsEft.Get(), [self](Engine::GameObject* made) {
     C* cell = self.Get();
     if (!cell || !made) return;
     RewardCardParts::TakeParticles(made, cell->particles);

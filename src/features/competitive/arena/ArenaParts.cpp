@@ -116,8 +116,6 @@ Prefab::Node TeamBar::Background(int width, int folded, int unfolded) {
 Prefab::Node TeamBar::Detail(int width, int folded, int unfolded, int heroes, int skills) {
   VEYRUN_HOTFIX(&TeamBar::Detail, width, folded, unfolded, heroes, skills);
   using namespace Prefab;
-  const Engine::Vector3 from{0, -static_cast<float>(folded) / 2, 0};
-  const Engine::Vector3 to{0, -static_cast<float>(unfolded) / 2, 0};
   std::vector<Node> parts;
   for (int i = 0; i < skills; ++i)
     parts.push_back(std::move(Node("skillIcon" + std::to_string(i))
@@ -133,6 +131,14 @@ Prefab::Node TeamBar::Detail(int width, int folded, int unfolded, int heroes, in
                                   .Children(BattleResultParts::HeroIconChildren(90))));
   heroRow.Children(std::move(icons));
   parts.push_back(std::move(heroRow));
+  return DetailArea(width, folded, unfolded, std::move(parts));
+}
+
+Prefab::Node TeamBar::DetailArea(int width, int folded, int unfolded, std::vector<Prefab::Node> parts) {
+  VEYRUN_HOTFIX(&TeamBar::DetailArea, width, folded, unfolded, parts);
+  using namespace Prefab;
+  const Engine::Vector3 from{0, -static_cast<float>(folded) / 2, 0};
+  const Engine::Vector3 to{0, -static_cast<float>(unfolded) / 2, 0};
   return std::move(Node("objDetail")
                        .At(from)
                        .Add(TweenPosition(from, to).Duration(kUnfoldTime).Paused(), &TeamBar::tp)

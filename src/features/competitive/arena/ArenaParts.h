@@ -75,6 +75,8 @@ class TeamBar : public EndlessScrollBar {
   // `skills` skill slots, as the rows lay them out.
   static Prefab::Node Background(int width, int folded, int unfolded);
   static Prefab::Node Detail(int width, int folded, int unfolded, int heroes, int skills);
+  // The detail area alone, hidden and transparent below the folded row, holding `parts`.
+  static Prefab::Node DetailArea(int width, int folded, int unfolded, std::vector<Prefab::Node> parts);
 
   void Start() override;
   void OnUnFoldStart(int origin, int target, bool open) override;

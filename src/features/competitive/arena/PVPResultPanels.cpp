@@ -368,15 +368,7 @@ void DuanWeiCell::OnDestroy() {
 
 void DuanWeiCell::Create(const Payload& data) {
   VEYRUN_HOTFIX(&DuanWeiCell::Create, this, data);
-  EndlessScrollBar::Create(data);
-  const auto* row = data.As<std::shared_ptr<const StaticPVPVo>>();
-  if (!row || !*row) {
-    Engine::Debug::LogError("DuanWeiCell: row data that is no tier row; the cell is left as it was");
-    return;
-  }
-  row_ = *row;
-  staticVo = row_.get();
-  CompetitiveParts::ShowTierRow(*row_, drops, txtJiFen, groupYou, imgRankName, Score());
+  if (TakeRow(data, "DuanWeiCell: row data that is no tier row; the cell is left as it was")) ShowRow(Score());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -386,32 +378,19 @@ Prefab::Node PVPDuanWeiInfoPanel::Describe() {
   VEYRUN_HOTFIX(&PVPDuanWeiInfoPanel::Describe);
   using namespace Prefab;
   using D = PVPDuanWeiInfoPanel;
-  std::vector<Node> tabs = CompetitiveParts::TierTabs();
-  // The marker moves among the tabs, in their space.
-  tabs.push_back(std::move(Node("imgNow").At(0, 40).Add(Sprite().Size(40, 40).Depth(3)).Bind(&D::imgNow)));
-  return Node("PVPDuanWeiInfoPanel")
-      .Add(Panel(0))
-      .Add(Script<D>([](D& panel) {
-        panel.panelIdString = "PVPDuanWeiInfoPanel";
-        panel.intPanelId = PANEL_ID::PVPDuanWeiInfoPanel;
-      }))
-      .Children({
-          Node("BtnClose").At(300, 600).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-          Node("selectGroup").At(0, 500).Add(Script<SelectGroup>(), &D::selectGroup).Children(std::move(tabs)),
-          std::move(CompetitiveParts::TierList().Add(Script<EndlessScrollView>(), &D::scrollView)),
-      });
+  return Layout(std::move(Node("PVPDuanWeiInfoPanel").Add(Panel(0)).Add(Script<D>([](D& panel) {
+    panel.panelIdString = "PVPDuanWeiInfoPanel";
+    panel.intPanelId = PANEL_ID::PVPDuanWeiInfoPanel;
+  }))));
 }
 
 void PVPDuanWeiInfoPanel::Start() {
   VEYRUN_HOTFIX(&PVPDuanWeiInfoPanel::Start, this);
   BasePanel::Start();
   Engine::Ref<PVPDuanWeiInfoPanel> self(this);
-  if (SelectGroup* tabs = selectGroup.Get()) {
-    tabs->callBack = [self](int32_t tier) {
-      if (PVPDuanWeiInfoPanel* panel = self.Get()) panel->OnTab(tier);
-    };
-    tabs->SetIndex(6);
-  }
+  WireTabs([self](int32_t tier) {
+    if (PVPDuanWeiInfoPanel* panel = self.Get()) panel->OnTab(tier);
+  });
   OnTab(6);
   ShowView();
 }
@@ -431,9 +410,8 @@ void PVPDuanWeiInfoPanel::ShowView() {
   VEYRUN_HOTFIX(&PVPDuanWeiInfoPanel::ShowView, this);
   const int32_t score = Score();
   const StaticDataPool* tables = StaticDataPool::instance;
-  CompetitiveParts::ShowTierTable(selectGroup.Get(), imgNow, scrollView.Get(), score,
-                                  score < 1 ? nullptr : ArenaParts::TierOf(score),
-                                  tables ? tables->staticPVPPool.get() : nullptr, nowType, DuanWeiCell::kPrefabPath);
+  ShowTable(score, score < 1 ? nullptr : ArenaParts::TierOf(score), tables ? tables->staticPVPPool.get() : nullptr,
+            DuanWeiCell::kPrefabPath);
 }
 
 }  // namespace Veyrun

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/competitive/TierTablePanel.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Trackable.h"
-#include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -100,15 +100,11 @@ class PVPSeasonResultPanel : public BasePanel {
   void BtnClick(Engine::GameObject* clicked);
 };
 
-class DuanWeiCell : public EndlessScrollBar {
+// Unfilled besides the table's row: the tier icon and step.
+class DuanWeiCell : public TierTableRow {
  public:
   static constexpr const char* kPrefabPath = "UI/PVPPanel/DuanWeiCell";
 
-  const StaticPVPVo* staticVo = nullptr;  // a row of the table the cell was filled from
-  Engine::Ref<Ui::Label> txtJiFen;
-  Engine::Ref<Ui::Label> imgRankName;
-  Engine::Ref<Engine::GameObject> groupYou;
-  std::vector<Engine::Ref<DropItem>> drops;
   Engine::Ref<Ui::Sprite> imgRank;
   Engine::Ref<Ui::Label> txtRankLevel;
 
@@ -117,18 +113,10 @@ class DuanWeiCell : public EndlessScrollBar {
   void OnDestroy() override;
   // Takes the tier row's copy; anything else is logged and leaves the cell as it was.
   void Create(const Payload& data) override;
-
- private:
-  std::shared_ptr<const StaticPVPVo> row_;
 };
 
-class PVPDuanWeiInfoPanel : public BasePanel {
+class PVPDuanWeiInfoPanel : public TierTablePanel {
  public:
-  int32_t nowType = 6;
-  Engine::Ref<SelectGroup> selectGroup;
-  Engine::Ref<Engine::GameObject> imgNow;
-  Engine::Ref<EndlessScrollView> scrollView;
-
   static Prefab::Node Describe();
   void Start() override;
   void OnDestroy() override;

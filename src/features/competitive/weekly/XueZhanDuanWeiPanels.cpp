@@ -117,20 +117,12 @@ Prefab::Node XueZhanDuanWeiInfoBar::Describe() {
 
 void XueZhanDuanWeiInfoBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&XueZhanDuanWeiInfoBar::Create, this, data);
-  EndlessScrollBar::Create(data);
-  const auto* row = data.As<std::shared_ptr<const StaticPVPVo>>();
-  if (!row || !*row) {
-    Engine::Debug::LogError("XueZhanDuanWeiInfoBar: row data that is no tier row; the row is left as it was");
-    return;
-  }
-  row_ = *row;
-  staticVo = row_.get();
-  Show();
+  if (TakeRow(data, "XueZhanDuanWeiInfoBar: row data that is no tier row; the row is left as it was")) Show();
 }
 
 void XueZhanDuanWeiInfoBar::Show() {
   VEYRUN_HOTFIX(&XueZhanDuanWeiInfoBar::Show, this);
-  if (row_) CompetitiveParts::ShowTierRow(*row_, drops, txtJiFen, groupYou, imgRankName, Points());
+  ShowRow(Points());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -139,31 +131,19 @@ void XueZhanDuanWeiInfoBar::Show() {
 Prefab::Node XueZhanDuanWeiInfoPanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanDuanWeiInfoPanel::Describe);
   using namespace Prefab;
-  std::vector<Node> tabs = CompetitiveParts::TierTabs();
-  tabs.push_back(std::move(Node("imgNow").At(0, 40).Add(Sprite().Size(40, 40).Depth(3)).Bind(&I::imgNow)));
-  return Node("XueZhanDuanWeiInfoPanel")
-      .Add(Panel(0))
-      .Add(Script<I>([](I& panel) {
-        panel.panelIdString = "XueZhanDuanWeiInfoPanel";
-        panel.intPanelId = PANEL_ID::XueZhanDuanWeiInfoPanel;
-      }))
-      .Children({
-          Node("BtnClose").At(300, 600).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-          Node("selectGroup").At(0, 500).Add(Script<SelectGroup>(), &I::selectGroup).Children(std::move(tabs)),
-          std::move(CompetitiveParts::TierList().Add(Script<EndlessScrollView>(), &I::scrollView)),
-      });
+  return Layout(std::move(Node("XueZhanDuanWeiInfoPanel").Add(Panel(0)).Add(Script<I>([](I& panel) {
+    panel.panelIdString = "XueZhanDuanWeiInfoPanel";
+    panel.intPanelId = PANEL_ID::XueZhanDuanWeiInfoPanel;
+  }))));
 }
 
 void XueZhanDuanWeiInfoPanel::Start() {
   VEYRUN_HOTFIX(&XueZhanDuanWeiInfoPanel::Start, this);
   BasePanel::Start();
   Engine::Ref<I> self(this);
-  if (SelectGroup* group = selectGroup.Get()) {
-    group->callBack = [self](int32_t page) {
-      if (I* panel = self.Get()) panel->OnSelect(page);
-    };
-    group->SetIndex(6);
-  }
+  WireTabs([self](int32_t page) {
+    if (I* panel = self.Get()) panel->OnSelect(page);
+  });
   OnSelect(6);
   ShowView();
 }
@@ -178,9 +158,8 @@ void XueZhanDuanWeiInfoPanel::ShowView() {
   VEYRUN_HOTFIX(&XueZhanDuanWeiInfoPanel::ShowView, this);
   const int32_t points = Points();
   const StaticDataPool* tables = StaticDataPool::instance;
-  CompetitiveParts::ShowTierTable(selectGroup.Get(), imgNow, scrollView.Get(), points,
-                                  points < 1 ? nullptr : TierOf(points),
-                                  tables ? tables->staticXueZhanRewardPool.get() : nullptr, nowType, B::kPrefabPath);
+  ShowTable(points, points < 1 ? nullptr : TierOf(points), tables ? tables->staticXueZhanRewardPool.get() : nullptr,
+            B::kPrefabPath);
 }
 
 }  // namespace Veyrun

@@ -8,9 +8,8 @@
 
 #include "base/Payload.h"
 #include "features/competitive/TierChangePanel.h"
-#include "framework/ui/BasePanel.h"
+#include "features/competitive/TierTablePanel.h"
 #include "platform/engine/objects/Trackable.h"
-#include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -38,32 +37,19 @@ class XueZhanDuanWeiChangePanel : public TierChangePanel {
   void Close() override;
 };
 
-class XueZhanDuanWeiInfoBar : public EndlessScrollBar {
+class XueZhanDuanWeiInfoBar : public TierTableRow {
  public:
   static constexpr const char* kPrefabPath =
       "UI/XueZhanPanel/XueZhanChallengePanel/XueZhanDuanWeiInfoPanel/XueZhanDuanWeiInfoBar";
-
-  const StaticPVPVo* staticVo = nullptr;
-  std::vector<Engine::Ref<DropItem>> drops;
-  Engine::Ref<Ui::Label> txtJiFen, imgRankName;
-  Engine::Ref<Engine::GameObject> groupYou;
 
   static Prefab::Node Describe();
   // Takes the tier row's copy; anything else is logged and leaves the row as it was.
   void Create(const Payload& data) override;
   void Show();
-
- private:
-  std::shared_ptr<const StaticPVPVo> row_;
 };
 
-class XueZhanDuanWeiInfoPanel : public BasePanel {
+class XueZhanDuanWeiInfoPanel : public TierTablePanel {
  public:
-  int32_t nowType = 6;
-  Engine::Ref<SelectGroup> selectGroup;
-  Engine::Ref<Engine::GameObject> imgNow;
-  Engine::Ref<EndlessScrollView> scrollView;
-
   static Prefab::Node Describe();
   void Start() override;
   void OnSelect(int32_t page);

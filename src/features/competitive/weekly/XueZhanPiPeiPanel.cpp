@@ -8,12 +8,11 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/WeeklyParts.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
-#include "framework/ui/UIManager.h"
 #include "models/competitive/XueZhanModel.h"
 #include "models/hero/HeroVo.h"
 #include "models/records/BatVideoRoleVo.h"
@@ -21,7 +20,6 @@
 #include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/formation/XueZhanZhuZhanCell.h"
@@ -82,24 +80,8 @@ Prefab::Node SideNode(bool me) {
 
 Prefab::Node XueZhanPiPeiPanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::Describe);
-  using namespace Prefab;
-  return Node("XueZhanPiPeiPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "XueZhanPiPeiPanel";
-        panel.intPanelId = PANEL_ID::XueZhanPiPeiPanel;
-        // A challenge waits for its battle: no leaving by the background or the back key.
-        panel.closeable = false;
-      }))
-      .Children({
-          Node("bg").Add(Sprite().Size(720, 1280)),
-          SideNode(true),
-          SideNode(false),
-          Node("imgCountDown")
-              .Add(Sprite().Size(120, 120).Depth(5), &P::imgCountDown)
-              .Add(TweenScale().Paused(), &P::tcCountDown),
-          Node("imgVS").Inactive().Add(Sprite().Size(160, 120).Depth(5), &P::imgVS),
-      });
+  return Layout(Bracket::ScreenRoot<P>("XueZhanPiPeiPanel", PANEL_ID::XueZhanPiPeiPanel), SideNode(true),
+                SideNode(false));
 }
 
 void XueZhanPiPeiPanel::ShowSelf() {
@@ -164,18 +146,7 @@ void XueZhanPiPeiPanel::ShowPiPeiResult() {
 
 void XueZhanPiPeiPanel::EnterBattle() {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::EnterBattle, this);
-  if (!Enter()) return;
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  ui->CreateAsync(PANEL_ID::BattlePanel, [](Engine::GameObject* go) {
-    BattlePanel* battle = go ? go->GetComponent<BattlePanel>() : nullptr;
-    if (battle)
-      battle->CreatePiPeiXueZhan(kBattleType);
-    else
-      Engine::Debug::LogError("XueZhanPiPeiPanel: the battle screen did not open; the replay does not start");
-    if (UIManager* manager = UIManager::Instance()) manager->Destroy(PANEL_ID::XueZhanPiPeiPanel);
-    if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinYue(kMusic);
-  });
+  OpenBattle([](BattlePanel& battle) { battle.CreatePiPeiXueZhan(kBattleType); }, false);
 }
 
 void XueZhanPiPeiPanel::SendChallenge() {
@@ -186,8 +157,6 @@ void XueZhanPiPeiPanel::SendChallenge() {
 
 void XueZhanPiPeiPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::Listen, this, on);
-  if (listening_ == on) return;
-  listening_ = on;
   SubscribeAll(this, kEvents, on);
 }
 

@@ -44,20 +44,22 @@ class XueZhanPiPeiPanel : public MatchingPanel {
 
   static Prefab::Node Describe();
 
+  // The player's line-up with its assists, and its power with their bonus.
   void ShowSelf() override;
+  // The line-up's power rolls the fake row.
   void ShowPiPei() override;
+  // The opponent of the battle record with its line-up and assists.
   void ShowPiPeiResult() override;
   void EnterBattle() override;
+  // Only a battle record of the weekly type starts the battle; another is ignored.
   void OnBattleResult(const Payload& unused = {});
 
  protected:
+  // The battle request, the points before it kept.
   void SendChallenge() override;
   void Listen(bool on) override;
   int32_t ChallengeRequest() const override;
   void EndSeries() override;
-
- private:
-  bool listening_ = false;
 };
 
 }  // namespace Veyrun

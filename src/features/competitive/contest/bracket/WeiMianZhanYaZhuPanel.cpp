@@ -8,18 +8,15 @@
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/bracket/BracketSchedule.h"
-#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuInfoPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "framework/widgets/SelectGroup.h"
 #include "models/ModelSet.h"
 #include "models/contest/WeiMianZhanBiWuModel.h"
 #include "models/contest/WeiMianZhanModel.h"
@@ -44,12 +41,6 @@ void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
   if (Ui::Label* l = label.Get()) l->text = text;
 }
 
-Prefab::Node StakeNode(int k, Engine::Ref<Ui::Label> P::*price) {
-  using namespace Prefab;
-  return std::move(CompetitiveParts::StakeNode(k).Children(
-      {std::move(CompetitiveParts::PriceNode(k).Add(Label().Size(140, 40).Depth(4), price))}));
-}
-
 Prefab::Node TeamNode(const std::string& name, float x, float y, Engine::Ref<WeiMianZhanCommonTeamBar> P::*field) {
   return std::move(WeiMianZhanCommonTeamBar::Describe(name).At(x, y).Add(Prefab::Script<WeiMianZhanCommonTeamBar>(), field));
 }
@@ -59,9 +50,6 @@ constexpr EventSubscription<WeiMianZhanYaZhuPanel> kEvents[] = {
 };
 
 }  // namespace
-
-int32_t WeiMianZhanYaZhuPanel::chooseCamp = 0;
-int32_t WeiMianZhanYaZhuPanel::lastChoose = 0;
 
 Prefab::Node WeiMianZhanYaZhuPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::Describe);
@@ -82,22 +70,9 @@ Prefab::Node WeiMianZhanYaZhuPanel::Describe() {
   content.push_back(TeamNode("bar0_2", 0, -90, &P::bar0_2));
   content.push_back(TeamNode("bar1_2", 0, -220, &P::bar1_2));
   content.push_back(TeamNode("bar2_2", 0, -350, &P::bar2_2));
-  content.push_back(std::move(Node("selectGroupCamp")
-                                  .Add(Script<SelectGroup>(), &P::selectGroupCamp)
-                                  .Children({CompetitiveParts::CampNode(1), CompetitiveParts::CampNode(2)})));
-  content.push_back(std::move(Node("selectGroup")
-                                  .Add(Script<SelectGroup>(), &P::selectGroup)
-                                  .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1),
-                                             StakeNode(2, &P::txtPrice2)})));
-  content.push_back(std::move(CompetitiveParts::SupportButton("btnSupport", 0, -605).Bind(&P::btnSupport)));
-  content.push_back(std::move(CompetitiveParts::SupportButton("btnYiZhiChi", 0, -605).Bind(&P::btnYiZhiChi).Inactive()));
+  AddControls(content);
   content.push_back(std::move(CompetitiveParts::SupportButton("btnInfo", -250, 600).Bind(&P::btnInfo)));
-  return Bracket::ScreenRoot<P>("WeiMianZhanYaZhuPanel", PANEL_ID::WeiMianZhanYaZhuPanel)
-      .Children({
-          Node("bg").Add(Sprite().Size(720, 1280)),
-          Bracket::ScreenClose(),
-          Node("group").Bind(&P::group).Inactive().Children(std::move(content)),
-      });
+  return Layout("WeiMianZhanYaZhuPanel", PANEL_ID::WeiMianZhanYaZhuPanel, std::move(content), true);
 }
 
 std::pair<int32_t, int32_t> WeiMianZhanYaZhuPanel::Shares(int32_t first, int32_t second) {
@@ -138,51 +113,18 @@ void WeiMianZhanYaZhuPanel::Create(std::shared_ptr<WeiMianZhanBiWuVo> vo, int32_
     return;
   }
   const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticWeiMianZhanYaZhuVo* row = tables && tables->staticWeiMianZhanYaZhuPool
-                                            ? tables->staticWeiMianZhanYaZhuPool->GetStaticDataVo(weiMianZhanBiWuVo->rank)
-                                            : nullptr;
-  if (row) {
-    staticYaZhuVo = *row;
-  } else {
-    // No stake can be offered for a round the table does not price.
-    Engine::Debug::LogError("WeiMianZhanYaZhuPanel: Config/WeiMianZhanYaZhu has no row for round " +
-                            std::to_string(weiMianZhanBiWuVo->rank) + "; no stake is offered and nothing can be sent");
-    CompetitiveParts::SetStakesEnabled(selectGroup.Get(), false);
-    CompetitiveParts::SetSidesClickable(selectGroupCamp.Get(), false);
-  }
-  const CompetitiveParts::StakePrices prices = row ? CompetitiveParts::PricesOf(*row) : CompetitiveParts::StakePrices{};
-  CompetitiveParts::OfferStakes(selectGroup.Get(), row ? &prices : nullptr, lastChoose);
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("WeiMianZhanYaZhuPanel: no entry object; the match is not asked for");
-    return;
-  }
-  WeiMianZhanBiWuPacket packet;
-  packet.operate = WeiMianZhanBiWuPacket::GETONEDATA;
-  packet.index = weiMianZhanBiWuVo->index;
-  packet.rank = weiMianZhanBiWuVo->rank;
-  main->Send(packet);
+  const int32_t own = weiMianZhanBiWuVo->rank;
+  OfferStakes(
+      tables && tables->staticWeiMianZhanYaZhuPool ? tables->staticWeiMianZhanYaZhuPool->GetStaticDataVo(own) : nullptr,
+      "Config/WeiMianZhanYaZhu", own);
+  AskMatch(weiMianZhanBiWuVo->index, own);
 }
 
 void WeiMianZhanYaZhuPanel::Start() {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  for (const auto& button : {btnSupport, btnYiZhiChi, btnInfo})
-    BindClick(button.Get(), [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  WireSupport({btnSupport.Get(), btnYiZhiChi.Get(), btnInfo.Get()});
   Listen(true);
-  if (SelectGroup* stakes = selectGroup.Get())
-    stakes->callBack = [self](int32_t index) {
-      if (P* panel = self.Get()) panel->OnSelect(index);
-    };
-  if (SelectGroup* camps = selectGroupCamp.Get()) {
-    camps->callBack = [self](int32_t index) {
-      if (P* panel = self.Get()) panel->OnSelectCamp(index);
-    };
-    camps->SetIndex(0);
-  }
 }
 
 void WeiMianZhanYaZhuPanel::RemovePanel() {
@@ -212,7 +154,7 @@ void WeiMianZhanYaZhuPanel::OnSelectCamp(int32_t index) {
 
 void WeiMianZhanYaZhuPanel::OnSelect(int32_t index) {
   VEYRUN_HOTFIX(&WeiMianZhanYaZhuPanel::OnSelect, this, index);
-  if (staticYaZhuVo) CompetitiveParts::RememberStake(CompetitiveParts::PricesOf(*staticYaZhuVo), index, lastChoose);
+  RememberStake(index);
 }
 
 void WeiMianZhanYaZhuPanel::Show(const Payload& unused) {
@@ -254,10 +196,7 @@ void WeiMianZhanYaZhuPanel::ShowYaZhu() {
   if (!weiMianZhanBiWuVo || !staticYaZhuVo) return;
   const WeiMianZhanBiWuVo& match = *weiMianZhanBiWuVo;
   const bool inWindow = OpenRound(ModelOf(&ModelSet::weiMianZhanModel), DataPool::instance ? DataPool::instance->GetServerTime() : 0) == rank;
-  const CompetitiveParts::SupportView view{selectGroupCamp.Get(), selectGroup.Get(), btnSupport, btnYiZhiChi,
-                                           txtPrice0, txtPrice1, txtPrice2};
-  chooseCamp = CompetitiveParts::ShowSupport(view, CompetitiveParts::PricesOf(*staticYaZhuVo), match.ya1, match.ya2,
-                                             inWindow, match.index, "WeiMianZhanYaZhuPanel");
+  ShowControls(match.ya1, match.ya2, inWindow, match.index);
 }
 
 void WeiMianZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
@@ -278,20 +217,11 @@ void WeiMianZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
   }
   const WeiMianZhanBiWuVo& match = *weiMianZhanBiWuVo;
   const int32_t open = OpenRound(ModelOf(&ModelSet::weiMianZhanModel), DataPool::instance ? DataPool::instance->GetServerTime() : 0);
-  const SelectGroup* stakes = selectGroup.Get();
-  const int32_t stake = stakes ? stakes->nowSelect : 0;
-  if (!CompetitiveParts::CheckSupport(chooseCamp, open, rank, match.ya1 != 0 || match.ya2 != 0,
-                                      CompetitiveParts::PricesOf(*staticYaZhuVo), stake, "WeiMianZhanYaZhuPanel"))
-    return;
-  const int32_t camp = chooseCamp;
-  const WeiMianZhanBiWuRoleVo* card = camp == 2 ? match.roleVo2.get() : match.roleVo1.get();
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  ConfirmRequest request;
-  request.desc = CompetitiveParts::ConfirmText(stake, card ? card->roleName : std::string());
-  request.OK = CallBackFunctionWithObject::Make(this, &P::OnConfirm);
-  request.paramOK = Payload::Of(Stake{camp, stake});
-  ui->CreateConfirmPanel(std::move(request));
+  // The player is named at the press; the request reads the match's player when confirmed.
+  const auto player = [](const std::shared_ptr<WeiMianZhanBiWuRoleVo>& card) {
+    return Player{card ? card->roleName : std::string(), std::string()};
+  };
+  AskSupport(open, match.ya1 != 0 || match.ya2 != 0, player(match.roleVo1), player(match.roleVo2));
 }
 
 void WeiMianZhanYaZhuPanel::OnConfirm(const Payload& stake) {
@@ -301,19 +231,8 @@ void WeiMianZhanYaZhuPanel::OnConfirm(const Payload& stake) {
     Engine::Debug::LogError("WeiMianZhanYaZhuPanel: a confirmed support names no side; nothing is sent");
     return;
   }
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("WeiMianZhanYaZhuPanel: no entry object; the support is not sent");
-    return;
-  }
   const WeiMianZhanBiWuVo& match = *weiMianZhanBiWuVo;
-  WeiMianZhanBiWuPacket packet;
-  packet.operate = WeiMianZhanBiWuPacket::XIAZHU;
-  packet.index = match.index;
-  packet.rank = match.rank;
-  packet.rmb = fixed->rmb;
-  packet.roleId = fixed->camp == 2 ? match.roleId2 : match.roleId1;
-  main->Send(packet);
+  SendStake(match.index, match.rank, fixed->rmb, fixed->camp == 2 ? match.roleId2 : match.roleId1);
 }
 
 }  // namespace Veyrun

@@ -1,69 +1,38 @@
 #pragma once
-// Support for one peak-bracket match from the round of 32 on: both players with their three
-// teams and supporter shares, three diamond stakes of the match's round, the checks (side,
-// open support window of the cell's round, no earlier support, diamonds), a confirm and the
-// stake request. The side is fixed when the press passes the checks and travels with the
-// dialog, so a refresh meanwhile cannot change or clear it. A match whose round has no stake
-// row offers nothing and sends nothing.
+// Support for one peak-bracket match from the round of 32 on, in the form of every match
+// support screen: both players with their three teams, the stakes of the match's own round, the
+// support window of the cell's round, and the lineup screen behind the info button.
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/Payload.h"
-#include "features/competitive/CompetitiveParts.h"
-#include "framework/ui/BasePanel.h"
+#include "features/competitive/bracket/MatchSupportPanel.h"
 #include "tables/competitive/CompetitiveTables.h"
-#include "ui/common/items/CellAssets.h"
 
 namespace Veyrun::Prefab {
 class Node;
 }
-namespace Veyrun::Ui {
-class Label;
-class Texture;
-}  // namespace Veyrun::Ui
 
 namespace Veyrun {
 
 class HeroVo;
-class SelectGroup;
 class SkillMainLevelVo;
+class WeiMianZhanBiWuPacket;
 class WeiMianZhanBiWuRoleVo;
 class WeiMianZhanBiWuVo;
 class WeiMianZhanCommonTeamBar;
 class WeiMianZhanModel;
 
-class WeiMianZhanYaZhuPanel : public BasePanel {
+class WeiMianZhanYaZhuPanel
+    : public MatchSupportPanel<WeiMianZhanYaZhuPanel, StaticWeiMianZhanYaZhuVo, WeiMianZhanBiWuPacket> {
  public:
-  static constexpr const char* kNoSide = CompetitiveParts::kNoSide;
-  static constexpr const char* kNotOpen = CompetitiveParts::kNotOpen;
-  static constexpr const char* kSupported = CompetitiveParts::kSupported;
-  static constexpr const char* kNoDiamonds = CompetitiveParts::kNoDiamonds;
-
-  // What a confirmed dialog sends: fixed when the press passed the checks.
-  struct Stake {
-    int32_t camp = 0;
-    int32_t rmb = 0;
-  };
-
-  // Shared by every opening for the life of the process.
-  static int32_t chooseCamp;  // 0 none, 1 the first player, 2 the second
-  static int32_t lastChoose;  // 0 price1, 1 price2, 2 price3
-
   std::shared_ptr<WeiMianZhanBiWuVo> weiMianZhanBiWuVo;
-  int32_t rank = 0;
-  std::optional<StaticWeiMianZhanYaZhuVo> staticYaZhuVo;
 
-  Engine::Ref<Engine::GameObject> group, btnSupport, btnYiZhiChi, btnInfo;
-  Engine::Ref<Ui::Label> txtName0, txtName1, txtYaZhu0, txtYaZhu1, txtPrice0, txtPrice1, txtPrice2;
-  Engine::Ref<Ui::Texture> imgIcon0, imgIcon1;
+  Engine::Ref<Engine::GameObject> btnInfo;
   Engine::Ref<WeiMianZhanCommonTeamBar> bar0_1, bar1_1, bar2_1, bar0_2, bar1_2, bar2_2;
-  Engine::Ref<SelectGroup> selectGroupCamp, selectGroup;
-  CellAssets assetHandles;
 
   static Prefab::Node Describe();
 

@@ -9,14 +9,13 @@
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/arena/ArenaParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/preliminary/WeiMianZhanChallengePanel.h"
 #include "features/competitive/weekly/WeeklyParts.h"
-#include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
-#include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/contest/WeiMianZhanBattleModel.h"
 #include "models/contest/WeiMianZhanModel.h"
@@ -26,7 +25,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/RankTables.h"
@@ -86,24 +84,8 @@ Prefab::Node SideNode(bool me) {
 
 Prefab::Node WeiMianZhanPiPeiPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::Describe);
-  using namespace Prefab;
-  return Node("WeiMianZhanPiPeiPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanPiPeiPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanPiPeiPanel;
-        // A challenge waits for its fight: no leaving by the background or the back key.
-        panel.closeable = false;
-      }))
-      .Children({
-          Node("bg").Add(Sprite().Size(720, 1280)),
-          SideNode(true),
-          SideNode(false),
-          Node("imgCountDown")
-              .Add(Sprite().Size(120, 120).Depth(5), &P::imgCountDown)
-              .Add(TweenScale().Paused(), &P::tcCountDown),
-          Node("imgVS").Inactive().Add(Sprite().Size(160, 120).Depth(5), &P::imgVS),
-      });
+  return Layout(Bracket::ScreenRoot<P>("WeiMianZhanPiPeiPanel", PANEL_ID::WeiMianZhanPiPeiPanel), SideNode(true),
+                SideNode(false));
 }
 
 void WeiMianZhanPiPeiPanel::ShowRank(const StaticZhuJueWeiJieVo* row, bool me) {
@@ -174,22 +156,12 @@ void WeiMianZhanPiPeiPanel::ShowPiPeiResult() {
 
 void WeiMianZhanPiPeiPanel::EnterBattle() {
   VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::EnterBattle, this);
-  if (!Enter()) return;
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  ui->CreateAsync(PANEL_ID::BattlePanel, [](Engine::GameObject* go) {
-    BattlePanel* battle = go ? go->GetComponent<BattlePanel>() : nullptr;
-    if (battle)
-      battle->CreatePiPeiWeiMianZhan(1, kBattleType);
-    else
-      Engine::Debug::LogError("WeiMianZhanPiPeiPanel: the battle screen did not open; the replay does not start");
-    if (UIManager* manager = UIManager::Instance()) manager->Destroy(PANEL_ID::WeiMianZhanPiPeiPanel);
-    if (AudioManager* audio = AudioManager::instance.Get()) {
-      audio->SaveNowProgress();
-      audio->PlayYinYue(kMusic);
-    }
+  const auto replay = [](BattlePanel& battle) { battle.CreatePiPeiWeiMianZhan(1, kBattleType); };
+  // The fight's record is emptied once the replay has it.
+  const auto done = [] {
     if (WeiMianZhanBattleModel* fight = Fight()) fight->ResetBattleModel();
-  });
+  };
+  OpenBattle(replay, true, done);
 }
 
 void WeiMianZhanPiPeiPanel::SendChallenge() {
@@ -200,8 +172,6 @@ void WeiMianZhanPiPeiPanel::SendChallenge() {
 
 void WeiMianZhanPiPeiPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::Listen, this, on);
-  if (listening_ == on) return;
-  listening_ = on;
   SubscribeAll(this, kEvents, on);
 }
 

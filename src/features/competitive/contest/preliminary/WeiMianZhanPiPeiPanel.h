@@ -36,13 +36,19 @@ class WeiMianZhanPiPeiPanel : public MatchingPanel {
 
   static Prefab::Node Describe();
 
+  // The player's name, points, rank and three team powers.
   void ShowSelf() override;
+  // The third team's power rolls the fake row; teams 1 and 2 scale by factors of their own.
   void ShowPiPei() override;
+  // The opponent of the fight's first battle, with the opponent's power in each of the three.
   void ShowPiPeiResult() override;
+  // Team 1's battle replays; the fight's record is emptied once the replay has it.
   void EnterBattle() override;
+  // The fight (1131) has come.
   void OnBattleResult(const Payload& unused = {});
 
  protected:
+  // The daily challenge, the season points before it kept.
   void SendChallenge() override;
   void Listen(bool on) override;
   int32_t ChallengeRequest() const override;
@@ -51,7 +57,6 @@ class WeiMianZhanPiPeiPanel : public MatchingPanel {
  private:
   // The rank text, step and emblem of a rank row; the opponent's side swaps text and step.
   void ShowRank(const StaticZhuJueWeiJieVo* row, bool me);
-  bool listening_ = false;
 };
 
 }  // namespace Veyrun

@@ -10,8 +10,8 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
-#include "exploration/ui/progress/TanSuoHuiGuTweens.h"
 #include "features/competitive/CompetitiveParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -29,7 +29,6 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/collections/TitleTables.h"
@@ -49,8 +48,6 @@ using ArenaParts::SetText;
 using B = WeiMianZhanRankingBar;
 using P = WeiMianZhanRankingPanel;
 
-constexpr float kUnfoldTime = 0.3f;
-
 // The card's heroes of one team in cell order; cells naming no hero are skipped.
 std::vector<std::shared_ptr<HeroVo>> CellHeroes(const WeiMianZhanRoleVo& card, const std::vector<int32_t>& cells) {
   std::vector<std::shared_ptr<HeroVo>> out;
@@ -65,33 +62,23 @@ std::vector<std::shared_ptr<HeroVo>> CellHeroes(const WeiMianZhanRoleVo& card, c
   return out;
 }
 
+// The detail area: a waiting mark until the player's card comes, then the three teams.
 Prefab::Node DetailNode() {
   using namespace Prefab;
-  const Engine::Vector3 from{0, -static_cast<float>(B::kFolded) / 2, 0};
-  const Engine::Vector3 to{0, -static_cast<float>(B::kUnfolded) / 2, 0};
   auto team = [](const char* name, float y, Engine::Ref<WeiMianZhanCommonTeamBar> B::*field) {
     return std::move(WeiMianZhanCommonTeamBar::Describe(name).At(0, y).Add(Script<WeiMianZhanCommonTeamBar>(), field));
   };
-  return std::move(Node("objDetail")
-                       .At(from)
-                       .Add(TweenPosition(from, to).Duration(kUnfoldTime).Paused(), &TeamBar::tp)
-                       .Add(Widget().Size(660, B::kUnfolded - B::kFolded).Alpha(0), &TeamBar::widgetTween)
-                       .Add(Script<TanSuoTweenAlpha>([](TanSuoTweenAlpha& tween) {
-                              tween.from = 0;
-                              tween.to = 1;
-                              tween.duration = kUnfoldTime;
-                              tween.SetEnabled(false);
-                            }),
-                            &TeamBar::ta)
-                       .Inactive()
-                       .Children({
-                           Node("objWait").Add(Sprite().Size(80, 80).Depth(6)).Bind(&B::objWait),
-                           Node("objTeam").Bind(&B::objTeam).Inactive().Children({
-                               team("team1", 160, &B::team1),
-                               team("team2", 0, &B::team2),
-                               team("team3", -160, &B::team3),
-                           }),
-                       }));
+  std::vector<Node> parts;
+  parts.push_back(std::move(Node("objWait").Add(Sprite().Size(80, 80).Depth(6)).Bind(&B::objWait)));
+  parts.push_back(std::move(Node("objTeam")
+                                .Bind(&B::objTeam)
+                                .Inactive()
+                                .Children({
+                                    team("team1", 160, &B::team1),
+                                    team("team2", 0, &B::team2),
+                                    team("team3", -160, &B::team3),
+                                })));
+  return TeamBar::DetailArea(660, B::kFolded, B::kUnfolded, std::move(parts));
 }
 
 void SendRank(int32_t rankId) {
@@ -107,6 +94,10 @@ void SendRank(int32_t rankId) {
   packet.rankType = 0;
   main->Send(packet);
 }
+
+constexpr EventSubscription<WeiMianZhanRankingBar> kBarEvents[] = {
+    {Opcodes::RESPONSE_WEIMIANZHAN_OTHER_DATA, &B::ShowTeam},
+};
 
 constexpr EventSubscription<WeiMianZhanRankingPanel> kEvents[] = {
     {Opcodes::RESPONSE_RANK, &P::ShowView},
@@ -165,11 +156,7 @@ void WeiMianZhanRankingBar::Listen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanRankingBar::Listen, this, on);
   if (listening_ == on) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &B::ShowTeam);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_OTHER_DATA, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_WEIMIANZHAN_OTHER_DATA, hook);
+  SubscribeAll(this, kBarEvents, on);
 }
 
 void WeiMianZhanRankingBar::Create(const Payload& data) {
@@ -307,12 +294,7 @@ void WeiMianZhanRankingBar::ShowTeam(const Payload& unused) {
 Prefab::Node WeiMianZhanRankingPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanRankingPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanRankingPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanRankingPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanRankingPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanRankingPanel", PANEL_ID::WeiMianZhanRankingPanel)
       .Children({
           Node("BtnClose").At(300, 600).Add(Sprite().Size(60, 60)).Add(BoxCollider({60, 60, 0})).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("selectGroup")

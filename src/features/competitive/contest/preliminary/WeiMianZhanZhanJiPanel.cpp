@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/EventCenter.h"
+#include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
@@ -13,7 +14,8 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
-#include "exploration/ui/progress/TanSuoHuiGuTweens.h"
+#include "features/competitive/CompetitiveParts.h"
+#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "framework/prefab/Prefab.h"
@@ -28,7 +30,6 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "ui/common/ObjectSteps.h"
@@ -42,7 +43,6 @@ using ArenaParts::SetText;
 using B = WeiMianZhanZhanJiBar;
 using P = WeiMianZhanZhanJiPanel;
 
-constexpr float kUnfoldTime = 0.3f;
 constexpr int64_t kMinute = 60'000;
 constexpr int64_t kHour = 3'600'000;
 constexpr int64_t kDay = 86'400'000;
@@ -63,31 +63,21 @@ std::vector<std::shared_ptr<HeroVo>> SideHeroes(const BatVideoRoleVo& side) {
   return out;
 }
 
+// The detail area: the opponent's team of each of the three battles.
 Prefab::Node DetailNode() {
-  using namespace Prefab;
-  const Engine::Vector3 from{0, -static_cast<float>(B::kFolded) / 2, 0};
-  const Engine::Vector3 to{0, -static_cast<float>(B::kUnfolded) / 2, 0};
-  auto team = [](const char* name, float y, Engine::Ref<WeiMianZhanCommonTeamBar> B::*field) {
-    return std::move(WeiMianZhanCommonTeamBar::Describe(name).At(0, y).Add(Script<WeiMianZhanCommonTeamBar>(), field));
-  };
-  return std::move(Node("objDetail")
-                       .At(from)
-                       .Add(TweenPosition(from, to).Duration(kUnfoldTime).Paused(), &TeamBar::tp)
-                       .Add(Widget().Size(660, B::kUnfolded - B::kFolded).Alpha(0), &TeamBar::widgetTween)
-                       .Add(Script<TanSuoTweenAlpha>([](TanSuoTweenAlpha& tween) {
-                              tween.from = 0;
-                              tween.to = 1;
-                              tween.duration = kUnfoldTime;
-                              tween.SetEnabled(false);
-                            }),
-                            &TeamBar::ta)
-                       .Inactive()
-                       .Children({
-                           team("bar0", 160, &B::bar0),
-                           team("bar1", 0, &B::bar1),
-                           team("bar2", -160, &B::bar2),
-                       }));
+  std::vector<Prefab::Node> parts;
+  const char* const names[] = {"bar0", "bar1", "bar2"};
+  Engine::Ref<WeiMianZhanCommonTeamBar> B::*const fields[] = {&B::bar0, &B::bar1, &B::bar2};
+  for (int k = 0; k < 3; ++k)
+    parts.push_back(std::move(WeiMianZhanCommonTeamBar::Describe(names[k])
+                                  .At(0, 160 - 160 * static_cast<float>(k))
+                                  .Add(Prefab::Script<WeiMianZhanCommonTeamBar>(), fields[k])));
+  return TeamBar::DetailArea(660, B::kFolded, B::kUnfolded, std::move(parts));
 }
+
+constexpr EventSubscription<WeiMianZhanZhanJiPanel> kEvents[] = {
+    {Opcodes::RESPONSE_WEIMIANZHAN_ZHANJI, &P::ShowView},
+};
 
 }  // namespace
 
@@ -210,30 +200,15 @@ void WeiMianZhanZhanJiBar::ResetUnfolding() {
 Prefab::Node WeiMianZhanZhanJiPanel::Describe() {
   VEYRUN_HOTFIX(&WeiMianZhanZhanJiPanel::Describe);
   using namespace Prefab;
-  return Node("WeiMianZhanZhanJiPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "WeiMianZhanZhanJiPanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanZhanJiPanel;
-      }))
+  return Bracket::ScreenRoot<P>("WeiMianZhanZhanJiPanel", PANEL_ID::WeiMianZhanZhanJiPanel)
       .Children({
           Node("BtnClose").At(300, 600).Add(Sprite().Size(60, 60)).Add(BoxCollider({60, 60, 0})).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-          Node("scrollView")
-              .At(0, -20)
-              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                panel.SetAuthoredDepth(1);
-                panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 680, 1000});
-              }))
-              .Add(ScrollView())
-              .Add(Script<EndlessScrollView>(), &P::scrollView)
-              .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
-                     addon.Reset();
-                     addon.originHeight = B::kFolded;
-                     addon.targetHeight = B::kUnfolded;
-                   }),
-                   &P::scrollViewUnFold)
-              .Children({Node("Content").Bind(&EndlessScrollView::dragObject)}),
+          std::move(CompetitiveParts::ClippedList(-20, 1000)
+                        .Add(Script<EndlessScrollView>(), &P::scrollView)
+                        .Add(Script<EndlessScrollUnfoldAddon>([](EndlessScrollUnfoldAddon& addon) {
+                               CompetitiveParts::SetUnfold(addon, B::kFolded, B::kUnfolded);
+                             }),
+                             &P::scrollViewUnFold)),
       });
 }
 
@@ -267,11 +242,7 @@ void WeiMianZhanZhanJiPanel::Listen(bool on) {
   VEYRUN_HOTFIX(&WeiMianZhanZhanJiPanel::Listen, this, on);
   if (on == listening_) return;
   listening_ = on;
-  const auto hook = CallBackFunctionWithObject::Make(this, &P::ShowView);
-  if (on)
-    EventCenter::instance().AddListener(Opcodes::RESPONSE_WEIMIANZHAN_ZHANJI, hook);
-  else
-    EventCenter::instance().RemoveListener(Opcodes::RESPONSE_WEIMIANZHAN_ZHANJI, hook);
+  SubscribeAll(this, kEvents, on);
 }
 
 void WeiMianZhanZhanJiPanel::ShowView(const Payload& unused) {

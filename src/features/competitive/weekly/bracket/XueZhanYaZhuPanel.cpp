@@ -9,19 +9,16 @@
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/DataPool.h"
-#include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/CompetitivePackets.h"
 #include "features/competitive/CompetitiveParts.h"
 #include "features/competitive/bracket/BracketSchedule.h"
-#include "features/competitive/bracket/BracketScreen.h"
 #include "features/competitive/weekly/bracket/XueZhanDianFengCell.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
-#include "framework/widgets/SelectGroup.h"
 #include "models/ModelSet.h"
 #include "models/competitive/XueZhanBiWuModel.h"
 #include "models/hero/HeroVo.h"
@@ -52,12 +49,6 @@ void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
 
 void ShowWidget(Engine::Component* component, bool shown) {
   if (component) ShowObject(Engine::Ref<Engine::GameObject>(component->gameObject()), shown);
-}
-
-Prefab::Node StakeNode(int k, Engine::Ref<Ui::Label> P::*price) {
-  using namespace Prefab;
-  return std::move(CompetitiveParts::StakeNode(k).Children(
-      {std::move(CompetitiveParts::PriceNode(k).Add(Label().Size(140, 40).Depth(4), price))}));
 }
 
 Prefab::Node IconGroup(const std::string& name, float x, float y, int count, int perRow,
@@ -122,30 +113,14 @@ constexpr EventSubscription<XueZhanYaZhuPanel> kEvents[] = {
 
 }  // namespace
 
-int32_t XueZhanYaZhuPanel::chooseCamp = 0;
-int32_t XueZhanYaZhuPanel::lastChoose = 0;
-
 Prefab::Node XueZhanYaZhuPanel::Describe() {
   VEYRUN_HOTFIX(&XueZhanYaZhuPanel::Describe);
   using namespace Prefab;
   std::vector<Node> content;
   content.push_back(SideNode(0));
   content.push_back(SideNode(1));
-  content.push_back(std::move(Node("selectGroupCamp")
-                                  .Add(Script<SelectGroup>(), &P::selectGroupCamp)
-                                  .Children({CompetitiveParts::CampNode(1), CompetitiveParts::CampNode(2)})));
-  content.push_back(std::move(
-      Node("selectGroup")
-          .Add(Script<SelectGroup>(), &P::selectGroup)
-          .Children({StakeNode(0, &P::txtPrice0), StakeNode(1, &P::txtPrice1), StakeNode(2, &P::txtPrice2)})));
-  content.push_back(std::move(CompetitiveParts::SupportButton("btnSupport", 0, -605).Bind(&P::btnSupport)));
-  content.push_back(std::move(CompetitiveParts::SupportButton("btnYiZhiChi", 0, -605).Bind(&P::btnYiZhiChi).Inactive()));
-  return Bracket::ScreenRoot<P>("XueZhanYaZhuPanel", PANEL_ID::XueZhanYaZhuPanel)
-      .Children({
-          Node("bg").Add(Sprite().Size(720, 1280)),
-          Bracket::ScreenClose(),
-          Node("group").Bind(&P::group).Children(std::move(content)),
-      });
+  AddControls(content);
+  return Layout("XueZhanYaZhuPanel", PANEL_ID::XueZhanYaZhuPanel, std::move(content), false);
 }
 
 std::pair<int64_t, int64_t> XueZhanYaZhuPanel::SplitPower(int64_t zhanli, float bonusPercent) {
@@ -181,31 +156,10 @@ void XueZhanYaZhuPanel::Create(std::shared_ptr<XueZhanBiWuVo> vo, int32_t round)
     return;
   }
   const StaticDataPool* tables = StaticDataPool::instance;
-  const StaticXueZhanYaZhuVo* row =
-      tables && tables->staticXueZhanYaZhuPool ? tables->staticXueZhanYaZhuPool->GetStaticDataVo(rank) : nullptr;
-  if (row) {
-    staticYaZhuVo = *row;
-  } else {
-    // No stake can be offered for a round the table does not price.
-    Engine::Debug::LogError("XueZhanYaZhuPanel: Config/XueZhanYaZhu has no row for round " + std::to_string(rank) +
-                            "; no stake is offered and nothing can be sent");
-  }
-  const CompetitiveParts::StakePrices prices = row ? CompetitiveParts::PricesOf(*row) : CompetitiveParts::StakePrices{};
-  CompetitiveParts::OfferStakes(selectGroup.Get(), row ? &prices : nullptr, lastChoose);
-  if (!row) {
-    CompetitiveParts::SetStakesEnabled(selectGroup.Get(), false);
-    CompetitiveParts::SetSidesClickable(selectGroupCamp.Get(), false);
-  }
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("XueZhanYaZhuPanel: no entry object; the match is not asked for");
-    return;
-  }
-  XueZhanBiWuPacket packet;
-  packet.operate = XueZhanBiWuPacket::GETONEDATA;
-  packet.index = xuezhanVo->index;
-  packet.rank = rank;
-  main->Send(packet);
+  OfferStakes(
+      tables && tables->staticXueZhanYaZhuPool ? tables->staticXueZhanYaZhuPool->GetStaticDataVo(rank) : nullptr,
+      "Config/XueZhanYaZhu", rank);
+  AskMatch(xuezhanVo->index, rank);
 }
 
 void XueZhanYaZhuPanel::Start() {
@@ -218,21 +172,8 @@ void XueZhanYaZhuPanel::Start() {
         BindClick(t->gameObject(), [self](Engine::GameObject* clicked) {
           if (P* panel = self.Get()) panel->SkillClick(clicked);
         });
-  for (const auto& button : {btnSupport, btnYiZhiChi})
-    BindClick(button.Get(), [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
+  WireSupport({btnSupport.Get(), btnYiZhiChi.Get()});
   Listen(true);
-  if (SelectGroup* stakes = selectGroup.Get())
-    stakes->callBack = [self](int32_t value) {
-      if (P* panel = self.Get()) panel->OnSelect(value);
-    };
-  if (SelectGroup* camps = selectGroupCamp.Get()) {
-    camps->callBack = [self](int32_t value) {
-      if (P* panel = self.Get()) panel->OnSelectCamp(value);
-    };
-    camps->SetIndex(0);
-  }
   for (const auto& g : {groupBuZhen1, groupBuZhen2, groupZhuZhan1, groupZhuZhan2}) ShowObject(g, false);
 }
 
@@ -263,7 +204,7 @@ void XueZhanYaZhuPanel::OnSelectCamp(int32_t value) {
 
 void XueZhanYaZhuPanel::OnSelect(int32_t value) {
   VEYRUN_HOTFIX(&XueZhanYaZhuPanel::OnSelect, this, value);
-  if (staticYaZhuVo) CompetitiveParts::RememberStake(CompetitiveParts::PricesOf(*staticYaZhuVo), value, lastChoose);
+  RememberStake(value);
 }
 
 void XueZhanYaZhuPanel::Show(const Payload& unused) {
@@ -360,10 +301,7 @@ void XueZhanYaZhuPanel::ShowYaZhu() {
   const XueZhanBiWuVo& match = *xuezhanVo;
   const bool inWindow =
       Bracket::OpenRound(XueZhanDianFengCell::Calendar(), kRounds, XueZhanDianFengCell::Now()) == rank;
-  const CompetitiveParts::SupportView view{selectGroupCamp.Get(), selectGroup.Get(), btnSupport, btnYiZhiChi,
-                                           txtPrice0, txtPrice1, txtPrice2};
-  chooseCamp = CompetitiveParts::ShowSupport(view, CompetitiveParts::PricesOf(*staticYaZhuVo), match.ya1, match.ya2,
-                                             inWindow, match.index, "XueZhanYaZhuPanel");
+  ShowControls(match.ya1, match.ya2, inWindow, match.index);
 }
 
 void XueZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
@@ -375,21 +313,11 @@ void XueZhanYaZhuPanel::BtnClick(Engine::GameObject* clicked) {
   }
   const XueZhanBiWuVo& match = *xuezhanVo;
   const int32_t open = Bracket::OpenRound(XueZhanDianFengCell::Calendar(), kRounds, XueZhanDianFengCell::Now());
-  const SelectGroup* stakes = selectGroup.Get();
-  const int32_t stake = stakes ? stakes->nowSelect : 0;
-  if (!CompetitiveParts::CheckSupport(chooseCamp, open, rank, match.ya1 != 0 || match.ya2 != 0,
-                                      CompetitiveParts::PricesOf(*staticYaZhuVo), stake, "XueZhanYaZhuPanel"))
-    return;
-  const int32_t camp = chooseCamp;
-  const XueZhanBiWuRoleVo* card = camp == 2 ? match.roleVo2.get() : match.roleVo1.get();
-  const std::string roleId = camp == 2 ? match.roleId2 : match.roleId1;
-  UIManager* ui = UIManager::Instance();
-  if (!ui) return;
-  ConfirmRequest request;
-  request.desc = CompetitiveParts::ConfirmText(stake, card ? card->roleName : std::string());
-  request.OK = CallBackFunctionWithObject::Make(this, &P::OnConfirm);
-  request.paramOK = Payload::Of(Stake{camp, stake, roleId});
-  ui->CreateConfirmPanel(std::move(request));
+  const auto player = [](const std::shared_ptr<XueZhanBiWuRoleVo>& card, const std::string& roleId) {
+    return Player{card ? card->roleName : std::string(), roleId};
+  };
+  AskSupport(open, match.ya1 != 0 || match.ya2 != 0, player(match.roleVo1, match.roleId1),
+             player(match.roleVo2, match.roleId2));
 }
 
 void XueZhanYaZhuPanel::OnConfirm(const Payload& stake) {
@@ -399,18 +327,7 @@ void XueZhanYaZhuPanel::OnConfirm(const Payload& stake) {
     Engine::Debug::LogError("XueZhanYaZhuPanel: a confirmed support names no side; nothing is sent");
     return;
   }
-  GameMain* main = GameMain::instance.Get();
-  if (!main) {
-    Engine::Debug::LogError("XueZhanYaZhuPanel: no entry object; the support is not sent");
-    return;
-  }
-  XueZhanBiWuPacket packet;
-  packet.operate = XueZhanBiWuPacket::XIAZHU;
-  packet.index = xuezhanVo->index;
-  packet.rank = rank;
-  packet.rmb = fixed->rmb;
-  packet.roleId = fixed->roleId;
-  main->Send(packet);
+  SendStake(xuezhanVo->index, rank, fixed->rmb, fixed->roleId);
 }
 
 void XueZhanYaZhuPanel::SkillClick(Engine::GameObject* icon) {
