@@ -40,10 +40,11 @@ endif()
 
 add_library(veyrun_options INTERFACE)
 target_compile_options(veyrun_options INTERFACE -Wall -Wextra)
-# GCC 12 reports "literal" + std::string&& as an overlapping or out-of-bounds copy at -O2 (known
-# false positives; with precompiled headers it inlines differently and reports more of them).
+# GCC 12 reports "literal" + std::string&& as an overlapping or out-of-bounds copy at -O2, and a
+# moved short string as read past its buffer (known false positives; with precompiled headers it
+# inlines differently and reports more of them).
 target_compile_options(veyrun_options INTERFACE
-  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds>)
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds>)
 # Clang stamps a precompiled header with its build time, which keeps a compiler cache (ccache)
 # from reusing any file that includes it.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
