@@ -9,7 +9,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="${1:-$root/build/clang}"
 logs=$(mktemp -d "${TMPDIR:-/tmp}/veyrun-shuffled.XXXXXX")
 trap 'rm -rf "$logs"' EXIT
-mapfile -t programs < <(find "$build/tests" -maxdepth 1 -type f -name 'veyrun_tests_*' -perm -u+x | sort)
+# The largest programs first: the longest runs start at once rather than last.
+mapfile -t programs < <(find "$build/tests" -maxdepth 1 -type f -name 'veyrun_tests_*' -perm -u+x -printf '%s %p\n' |
+  sort -k1,1rn -k2 | cut -d' ' -f2-)
 if [ ${#programs[@]} -eq 0 ]; then
   echo "no test programs in $build/tests" >&2
   exit 1

@@ -12,4 +12,6 @@ phase "sanitizer build" bash -c 'cmake --preset asan && cmake --build --preset a
 phase "sanitizer tests" ctest --preset asan
 # A second compiler: no result (the battle's golden files included) may depend on it.
 phase "clang build" bash -c 'cmake --preset clang && cmake --build --preset clang'
-phase "clang tests" ctest --preset clang
+# A process per core: an optimised test process is small (a sanitizer one takes up to 3 GB, so
+# that run keeps its preset's eight).
+phase "clang tests" ctest --preset clang -j "$(nproc)"

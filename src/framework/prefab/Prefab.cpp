@@ -5,7 +5,9 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <list>
 #include <set>
+#include <string_view>
 
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
@@ -46,26 +48,33 @@ std::string ChildNames(const Engine::GameObject& object) {
 }  // namespace
 
 std::string Check(const Node& root) {
-  std::function<std::string(const Node&, const std::string&)> check = [&](const Node& node,
-                                                                          const std::string& path) -> std::string {
+  // Every registration checks its whole description: one path buffer for the walk, and the
+  // children's names looked at in place, so a sound description costs no text.
+  std::string path = root.name_;
+  std::function<std::string(const Node&)> check = [&](const Node& node) -> std::string {
     if (node.name_.empty()) return path + ": a node without a name";
     if (node.repeated_ && node.rows_ < 0) return path + ": a negative row count (" + std::to_string(node.rows_) + ")";
     for (const detail::Step& step : node.steps_)
       if (std::string why = step.maker->Check(); !why.empty()) return path + ": " + why;
-    std::set<std::string> names;
+    std::set<std::string_view> names;
+    std::list<std::string> rowNames;  // a row's name stays put while the set views it
     for (const Node& child : node.children_) {
       if (child.repeated_) {
         for (int row = 0; row < child.rows_; ++row)
-          if (!names.insert(RowName(child.name_, row)).second)
+          if (!names.insert(rowNames.emplace_back(RowName(child.name_, row))).second)
             return path + ": two children named \"" + RowName(child.name_, row) + "\"";
       } else if (!names.insert(child.name_).second) {
         return path + ": two children named \"" + child.name_ + "\"";
       }
-      if (std::string why = check(child, path + "/" + child.name_); !why.empty()) return why;
+      const size_t parent = path.size();
+      path += '/';
+      path += child.name_;
+      if (std::string why = check(child); !why.empty()) return why;
+      path.resize(parent);
     }
     return {};
   };
-  return check(root, root.name_);
+  return check(root);
 }
 
 bool Register(std::string path, Node root) {

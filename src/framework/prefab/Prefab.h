@@ -176,27 +176,34 @@ class Node {
  public:
   explicit Node(std::string name) : name_(std::move(name)) {}
 
-  Node& At(float x, float y, float z = 0) {
+  // Each step has a twin for a node being written in place (`Node("a").At(…).Children({…})`),
+  // which hands the node on as an rvalue: a description moves into its parent and out of its
+  // function, where a reference would copy every subtree once per level above it.
+  Node& At(float x, float y, float z = 0) & {
     position_ = {x, y, z};
     return *this;
   }
-  Node& At(Engine::Vector3 position) {
+  Node&& At(float x, float y, float z = 0) && { return std::move(At(x, y, z)); }
+  Node& At(Engine::Vector3 position) & {
     position_ = position;
     return *this;
   }
+  Node&& At(Engine::Vector3 position) && { return std::move(At(position)); }
   // Authored inactive: built, bound, and left switched off.
-  Node& Inactive() {
+  Node& Inactive() & {
     active_ = false;
     return *this;
   }
+  Node&& Inactive() && { return std::move(Inactive()); }
   // The object's tag (input code reads it off a hit collider's object).
-  Node& Tag(std::string tag) {
+  Node& Tag(std::string tag) & {
     tag_ = std::move(tag);
     return *this;
   }
+  Node&& Tag(std::string tag) && { return std::move(Tag(std::move(tag))); }
   // A component with its authored values; each field given is bound to that component.
   template <class Spec, class... Fields>
-  Node& Add(Spec spec, Fields... fields) {
+  Node& Add(Spec spec, Fields... fields) & {
     using Target = typename Spec::Target;
     static_assert((detail::Binds<Target, Fields>() && ...),
                   "Prefab::Node::Add binds a member to a component of another type");
@@ -204,9 +211,13 @@ class Node {
         {std::make_shared<detail::MakerOf<Spec>>(std::move(spec)), {detail::MakeBinder<Target>(fields)...}});
     return *this;
   }
+  template <class Spec, class... Fields>
+  Node&& Add(Spec spec, Fields... fields) && {
+    return std::move(Add(std::move(spec), fields...));
+  }
   // The node's object or transform into a field.
   template <class M>
-  Node& Bind(M field) {
+  Node& Bind(M field) & {
     static_assert(detail::Field<M>::valid, "Prefab::Node::Bind takes a Ref<T> or std::vector<Ref<T>> member");
     using T = typename detail::Field<M>::Value;
     static_assert(
@@ -215,23 +226,50 @@ class Node {
     binds_.push_back(detail::MakeBinder<void>(field));
     return *this;
   }
+  template <class M>
+  Node&& Bind(M field) && {
+    return std::move(Bind(field));
+  }
   // What the path below this node holds into a field: its object, transform or component T.
   template <class M>
-  Node& BindAt(std::string path, M field) {
+  Node& BindAt(std::string path, M field) & {
     static_assert(detail::Field<M>::valid, "Prefab::Node::BindAt takes a Ref<T> or std::vector<Ref<T>> member");
     pathBinds_.push_back({std::move(path), detail::MakeBinder<void>(field)});
     return *this;
   }
-  Node& Children(std::vector<Node> children) {
-    for (Node& child : children) children_.push_back(std::move(child));
+  template <class M>
+  Node&& BindAt(std::string path, M field) && {
+    return std::move(BindAt(std::move(path), field));
+  }
+  // The children a step takes: a braced list of nodes moves in whole (a list initialiser would
+  // copy each), as does a vector.
+  class List {
+   public:
+    List() = default;
+    template <class... N>
+      requires(sizeof...(N) > 0 && (std::is_same_v<std::remove_cvref_t<N>, Node> && ...))
+    List(N&&... nodes) {  // NOLINT: written as a braced list
+      nodes_.reserve(sizeof...(N));
+      (nodes_.push_back(std::forward<N>(nodes)), ...);
+    }
+    List(std::vector<Node> nodes) : nodes_(std::move(nodes)) {}  // NOLINT: as a braced list
+
+   private:
+    friend class Node;
+    std::vector<Node> nodes_;
+  };
+  Node& Children(List children) & {
+    for (Node& child : children.nodes_) children_.push_back(std::move(child));
     return *this;
   }
+  Node&& Children(List children) && { return std::move(Children(std::move(children))); }
   // n rows of this node under its parent, named "<name>0" … "<name>n-1"; 0 makes none.
-  Node& Repeat(int rows) {
+  Node& Repeat(int rows) & {
     repeated_ = true;
     rows_ = rows;
     return *this;
   }
+  Node&& Repeat(int rows) && { return std::move(Repeat(rows)); }
 
   const std::string& name() const { return name_; }
   const std::vector<Node>& children() const { return children_; }
