@@ -1,0 +1,58 @@
+#include "logicserver/core/Answers.h"
+
+namespace Veyrun::StandIn {
+
+Json SuccessNotice(int32_t requestId, const Rewards& rewards) {
+  return Json{{"pd", 1004}, {"a", kNoticeRewards}, {"b", 0}, {"c", RewardText(rewards)}, {"d", requestId}};
+}
+
+Json RefusalNotice(int32_t requestId, const std::string& why) {
+  return Json{{"pd", 1004}, {"a", kNoticeText}, {"b", 0}, {"c", why}, {"d", requestId}};
+}
+
+void AddRoleUpdate(Session& session, Answer& answer) {
+  answer.Add(session.Role());
+  if (const Json* bag = session.Record(1003)) answer.Add(*bag);
+}
+
+bool Purchase(Session& session, Answer& answer, int32_t requestId, const std::string& key, Price price,
+              int32_t limit, const Rewards& goods) {
+  if (limit > 0 && session.ledger.Purchases(key) >= limit) {
+    answer.Add(RefusalNotice(requestId, "已达购买上限"));
+    return false;
+  }
+  if (session.Amount(price.currency) < price.amount) {
+    answer.Add(RefusalNotice(requestId, "货币不足"));
+    return false;
+  }
+  std::string why;
+  // Paid before it is charged: goods this server cannot pay leave the role as it was.
+  if (!session.Pay(goods, &why)) {
+    answer.Add(RefusalNotice(requestId, why));
+    return false;
+  }
+  session.AddAmount(price.currency, -price.amount);
+  session.ledger.CountPurchase(key, limit);
+  session.ledger.RecordCharge(price.currency, price.amount);
+  answer.Add(SuccessNotice(requestId, goods));
+  AddRoleUpdate(session, answer);
+  return true;
+}
+
+bool Claim(Session& session, Answer& answer, int32_t requestId, const std::string& key, const Rewards& rewards) {
+  if (session.ledger.Claimed(key)) {
+    answer.Add(RefusalNotice(requestId, "已经领取过了"));
+    return false;
+  }
+  std::string why;
+  if (!session.Pay(rewards, &why)) {
+    answer.Add(RefusalNotice(requestId, why));
+    return false;
+  }
+  session.ledger.RecordClaim(key);
+  answer.Add(SuccessNotice(requestId, rewards));
+  AddRoleUpdate(session, answer);
+  return true;
+}
+
+}  // namespace Veyrun::StandIn
