@@ -11,6 +11,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Tween.h"
+#include "ui/common/dialogs/WaitingPanel.h"
 
 namespace Veyrun::PlayerHost {
 
@@ -41,6 +42,7 @@ void MakePanelManager() {
   LoginManager* manager = root->AddComponent<LoginManager>();
   tree.Wire(*manager);
   manager->newLoginPanel = entry;
+  WaitingPanel::Place(t);
   root->SetActive(true);
 }
 

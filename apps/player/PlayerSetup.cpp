@@ -26,11 +26,13 @@
 #include "platform/engine/objects/Scene.h"
 #include "platform/store/PrefsStore.h"
 #include "player/LoginScene.h"
+#include "player/SampleArt.h"
 #include "tables/TablesInstall.h"
 #include "ui/UiInstall.h"
 #include "ui/main/MainScene.h"
 #include "ui/main/UiMainInstall.h"
 #if VEYRUN_DEV_TOOLS
+#include "exploration/ui/tools/TanSuoDevTools.h"
 #include "player/DevPackageKey.h"
 #endif
 
@@ -50,6 +52,14 @@ class QuitWhenLoaded final : public Engine::Behaviour {
     SetEnabled(false);
   }
 };
+
+// Developer builds: the testers' task tool on an object of the first scene, kept across loads,
+// for scripts to drive.
+void PlaceDevTools() {
+#if VEYRUN_DEV_TOOLS
+  TanSuoDevTools::PlaceJumpTaskTool();
+#endif
+}
 
 // The main scene's 3D scenes and sound: the 3D scene manager and the one player of music and
 // sound effects.
@@ -75,7 +85,7 @@ InstallScope InstallLayers() {
   static constexpr InstallScope (*kLayers[])() = {
       &Framework::Install, &Tables::Install,  &Models::Install, &Battle::Install,      &BattleView::Install,
       &UiLayer::Install,   &Account::Install, &UiMain::Install, &Exploration::Install, &Scenes::Install,
-      &Features::Install, &Tutorial::Install,
+      &Features::Install, &Tutorial::Install, &InstallSampleArt,
   };
   InstallScope layers;
   for (auto* install : kLayers) layers.Adopt(install());
@@ -106,6 +116,7 @@ void RegisterScenes() {
   Engine::SceneManager::RegisterScene("StartScene", [](Engine::Scene&) {
     Engine::GameObject* entry = Engine::GameObject::Create("GameMain");
     entry->AddComponent<GameMain>();
+    PlaceDevTools();
   });
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) {
     Engine::Debug::Log("RestartScene loaded; the login screen comes with the account layer: the player ends");
@@ -125,6 +136,7 @@ void RegisterLoginScenes(bool quitInMainScene) {
     GameMain* main = Engine::GameObject::Create("GameMain")->AddComponent<GameMain>(settings);
     // On a phone the native layer names the application; the desktop has no such layer.
     main->OnSetApplicationId(Engine::Application::identifier());
+    PlaceDevTools();
     BuildLoginScene();
   });
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) { BuildLoginScene(); });

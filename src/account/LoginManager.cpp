@@ -81,6 +81,13 @@ int32_t AgeWithTestTable(int32_t age, const std::string& userName) {
 
 Engine::Ref<LoginManager> LoginManager::loginInstance;
 bool LoginManager::ReLogin = false;
+std::shared_ptr<const StaticServerListPool> LoginManager::keptServerListPool;
+
+const StaticServerListPool* LoginManager::ServerListPool() {
+  VEYRUN_HOTFIX(&LoginManager::ServerListPool);
+  if (const LoginManager* live = Instance(); live && live->staticServerListPool) return live->staticServerListPool.get();
+  return keptServerListPool.get();
+}
 
 void LoginManager::StartUIManager() {
   VEYRUN_HOTFIX(&LoginManager::StartUIManager, this);
@@ -105,6 +112,7 @@ void LoginManager::OnDestroy() {
   bus.RemoveListener(GameEventTypeDefine::CallSDKLogin,
                      CallBackFunctionWithObject::Make(this, &LoginManager::CallSDKLogin));
   if (loginInstance.Get() == this) loginInstance = {};
+  if (staticServerListPool) keptServerListPool = staticServerListPool;
   UIManager::OnDestroy();
 }
 

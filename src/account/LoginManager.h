@@ -37,6 +37,11 @@ class LoginManager : public UIManager {
   Engine::Ref<Engine::GameObject> newLoginPanel;
   // The server list of this run, handed over by the first screen.
   std::shared_ptr<StaticServerListPool> staticServerListPool;
+  // The list a manager held when its login scene ended: the main scene's screens name other
+  // players' servers from it.
+  static std::shared_ptr<const StaticServerListPool> keptServerListPool;
+  // The live manager's list, else the kept one; null before the first list.
+  static const StaticServerListPool* ServerListPool();
   // Set while the channel SDK reports an account switch.
   static bool ReLogin;
   bool quickLogin = false;

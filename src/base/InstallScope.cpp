@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 
@@ -33,8 +35,18 @@ InstallScope InstallScope::Claim(std::string_view installer, std::string_view la
 InstallScope InstallScope::Layer(std::string_view installer, std::string_view layer,
                                  std::initializer_list<Part> parts) {
   InstallScope scope = Claim(installer, layer);
-  if (!scope.Refused())
-    for (Part part : parts) part(scope);
+  if (scope.Refused()) return scope;
+  std::vector<Part> installed;
+  for (Part part : parts) {
+    // A part listed again would register everything a second time over the first.
+    if (std::find(installed.begin(), installed.end(), part) != installed.end()) {
+      Engine::Debug::LogError(std::string(installer) + ": a part of the " + std::string(layer) +
+                              " layer is listed twice; installed once");
+      continue;
+    }
+    installed.push_back(part);
+    part(scope);
+  }
   return scope;
 }
 

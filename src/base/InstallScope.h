@@ -36,8 +36,8 @@ class InstallScope {
   // The scope of `layer`, or, while another scope holds that layer, a refused one: logged as
   // "<installer>: the <layer> layer is installed already; nothing registered".
   static InstallScope Claim(std::string_view installer, std::string_view layer);
-  // Claims `layer` and installs its parts into the scope, in the order given; a refused claim
-  // installs none.
+  // Claims `layer` and installs its parts into the scope, in the order given, each once (a part
+  // listed again is logged and skipped); a refused claim installs none.
   using Part = void (*)(InstallScope&);
   static InstallScope Layer(std::string_view installer, std::string_view layer, std::initializer_list<Part> parts);
 

@@ -191,12 +191,13 @@ bool DataPool::CallLogin(const Json& json) {
 
 void DataPool::StartPacketEnd() {
   VEYRUN_HOTFIX(&DataPool::StartPacketEnd, this);
-  sendPktIndex = 0;
-  waitPktIndex = 0;
+  // Numbering goes on: a number given out in this login may still reach the server, as a
+  // request sent again, so none is given twice. What waits to go out again goes before anything
+  // new, and everything new is numbered after it.
   ModelFactorySeam::Get().BeforeStartPackets(*this);
   RedPointSeam::Get().Init();
-  SendStartPacket();
   if (GameMain* main = GameMain::instance.Get()) main->CheckOfflinePackets();
+  SendStartPacket();
   AccountSeam::Get().QuickSdkCreateRole();
   AccountSeam::Get().QuickSdkEnterGame();
   ModelFactorySeam::Get().AfterStartPackets(*this);

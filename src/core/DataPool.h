@@ -75,6 +75,8 @@ class DataPool : public Engine::Trackable {
   float codeTime = -60;
   bool callLogin = false;
   int32_t responsePktIndex = 0;
+  // The last request number given out. Numbers grow through a login (from 1 after every Init)
+  // and are never given twice in it, reconnections included.
   int32_t sendPktIndex = 0;
   // The last number given to a request the waiting indicator waits for: a quiet request kept for
   // resending is numbered too (sendPktIndex counts it) but not waited for.

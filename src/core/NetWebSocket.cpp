@@ -147,7 +147,7 @@ void NetWebSocket::SendPacket(BasePacket& pkt) {
   // Only a number lets the server's acknowledgement name a request; every marked one has one.
   const bool keep = pkt.offlineSave && number;
   if (connected && webSocket && !(keep && ResendDue())) {
-    if (number) unacknowledged.Sent(*number, text, keep);
+    if (number) unacknowledged.Sent(*number, text, keep, pkt.pktId);
     webSocket->Send(std::move(text));
   } else if (pkt.offlineSave) {
     offlinePackets.push_back(std::move(text));
@@ -173,7 +173,8 @@ void NetWebSocket::CheckOfflinePakcets() {
   for (const std::string& text : unacknowledged.TakeForResend()) SendPacket(std::string_view(text));
   for (const std::string& text : offlinePackets) {
     const Json data = Json::parse(text, nullptr, false);
-    if (const std::optional<int32_t> number = SequenceNumber(data)) unacknowledged.Sent(*number, text, true);
+    if (const std::optional<int32_t> number = SequenceNumber(data))
+      unacknowledged.Sent(*number, text, true, data.value("pktId", 0));
     SendPacket(std::string_view(text));
   }
   offlinePackets.clear();
@@ -205,6 +206,16 @@ void NetWebSocket::Destroy() {
   unacknowledged.ConnectionEnded();
 }
 
+void NetWebSocket::ReportLost() {
+  VEYRUN_HOTFIX(&NetWebSocket::ReportLost, this);
+  // The code and number only: a request's text can carry what the player typed.
+  for (const UnacknowledgedRequests::Unkept& request : unacknowledged.Unanswered())
+    Debug::LogWarning(serverName + ": request " + std::to_string(request.pktId) + " (pIn " +
+                      std::to_string(request.pIn) +
+                      ") had no acknowledgement when the connection was lost; it may not have reached the server "
+                      "and is not sent again");
+}
+
 void NetWebSocket::DispatchEvents() {
   VEYRUN_HOTFIX(&NetWebSocket::DispatchEvents, this);
   std::erase_if(closing_, [](const std::unique_ptr<Net::WebSocketClient>& c) { return c->Finished(); });
@@ -226,6 +237,7 @@ void NetWebSocket::OnOpen() {
 void NetWebSocket::OnClose(int32_t code, const std::string& reason) {
   VEYRUN_HOTFIX(&NetWebSocket::OnClose, this, code, reason);
   Debug::Log("网络连接关闭:" + (reason.empty() ? std::to_string(code) : EscapeForLog(reason)));
+  ReportLost();
   Destroy();
   GameMain* main = GameMain::instance.Get();
   if (main && main->forceOut) return;
@@ -236,6 +248,7 @@ void NetWebSocket::OnClose(int32_t code, const std::string& reason) {
 void NetWebSocket::OnError(const std::string& reason) {
   VEYRUN_HOTFIX(&NetWebSocket::OnError, this, reason);
   Debug::Log("网络错误:" + EscapeForLog(reason));
+  ReportLost();
   Destroy();
   GameMain* main = GameMain::instance.Get();
   if (main && main->forceOut) return;

@@ -8,7 +8,9 @@
 // A link can die silently, and what goes out before that is noticed is lost: so a marked request
 // that went out is kept until the server acknowledges its number, and after a reconnection the
 // kept ones go out again, unchanged and in their order, ahead of the queued ones and of any
-// marked request made before that resend.
+// marked request made before that resend. Any other request without its acknowledgement when
+// the link is lost is named in the log (its code, never its text); its screen learns of the loss
+// from NetConnectError.
 //
 // The socket's own thread puts its messages and its open, close and error reports into one
 // ConnectionInbox, in the order they happened; DispatchEvents drains it on the main thread.
@@ -71,6 +73,8 @@ class NetWebSocket : public Engine::Trackable {
 
  private:
   void Report(std::string error);
+  // A lost link: one line for each request not kept that went out on it without an answer.
+  void ReportLost();
   // A reconnection whose start sequence has not ended yet holds requests to send again: a marked
   // request made now waits behind them, so that all go out in the order they were made.
   bool ResendDue() const;

@@ -5,13 +5,13 @@
 
 namespace Veyrun {
 
-void UnacknowledgedRequests::Sent(int32_t pIn, std::string_view text, bool keep) {
+void UnacknowledgedRequests::Sent(int32_t pIn, std::string_view text, bool keep, int32_t pktId) {
   uint64_t id = 0;
   if (keep) {
     id = nextId_++;
-    kept_.push_back({id, pIn, std::string(text), true});
+    kept_.push_back({id, pktId, pIn, std::string(text), true});
   }
-  waiting_.push_back({pIn, id});
+  waiting_.push_back({pktId, pIn, id});
 }
 
 void UnacknowledgedRequests::Acknowledged(int32_t pIn) {
@@ -23,6 +23,13 @@ void UnacknowledgedRequests::Acknowledged(int32_t pIn) {
   rest.insert(rest.end(), std::next(named), waiting_.end());
   waiting_ = std::move(rest);
   if (id != 0) std::erase_if(kept_, [id](const Kept& k) { return k.id == id; });
+}
+
+std::vector<UnacknowledgedRequests::Unkept> UnacknowledgedRequests::Unanswered() const {
+  std::vector<Unkept> unanswered;
+  for (const Waiting& w : waiting_)
+    if (w.kept == 0) unanswered.push_back({w.pktId, w.pIn});
+  return unanswered;
 }
 
 void UnacknowledgedRequests::ConnectionEnded() {
@@ -39,7 +46,7 @@ std::vector<std::string> UnacknowledgedRequests::TakeForResend() {
   for (Kept& k : kept_) {
     if (k.sentOnThisConnection) continue;
     k.sentOnThisConnection = true;
-    waiting_.push_back({k.pIn, k.id});
+    waiting_.push_back({k.pktId, k.pIn, k.id});
     texts.push_back(k.text);
   }
   return texts;

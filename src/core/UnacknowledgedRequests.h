@@ -5,10 +5,9 @@
 //
 // A link can die without a word: what went out on it in the meantime may never have arrived, so a
 // kept request stays here until its own acknowledgement and goes out again, unchanged, on the
-// next connection. Numbers restart after every start sequence and a resent request keeps its
-// old one, so one connection can carry a number twice; an acknowledgement therefore goes to the
-// first request of this connection with that number that still waits, as the server handles
-// requests in the order they arrive.
+// next connection. Numbers are not given twice in a login, but a server may acknowledge out of
+// turn; an acknowledgement goes to the first request of this connection with that number that
+// still waits, as the server handles requests in the order they arrive.
 
 #include <cstdint>
 #include <deque>
@@ -20,12 +19,20 @@ namespace Veyrun {
 
 class UnacknowledgedRequests {
  public:
-  // A request numbered `pIn` went out on the current connection; with `keep` its text stays here
-  // until its acknowledgement.
-  void Sent(int32_t pIn, std::string_view text, bool keep);
+  // A request numbered `pIn` (request code `pktId`) went out on the current connection; with
+  // `keep` its text stays here until its acknowledgement.
+  void Sent(int32_t pIn, std::string_view text, bool keep, int32_t pktId);
   // The server has handled the first request of this connection numbered `pIn` that still waits.
   // Those sent before it that are not kept need no waiting either; kept ones wait for their own.
   void Acknowledged(int32_t pIn);
+  // A request that went out on the current connection and is not kept.
+  struct Unkept {
+    int32_t pktId;
+    int32_t pIn;
+  };
+  // Those of them not acknowledged yet, neither by their own answer nor by a later one: when the
+  // connection ends now, nothing says whether the server ever read them.
+  std::vector<Unkept> Unanswered() const;
   // The connection ended: nothing more is acknowledged on it, and every kept request waits to go
   // out on the next one.
   void ConnectionEnded();
@@ -44,11 +51,13 @@ class UnacknowledgedRequests {
  private:
   struct Kept {
     uint64_t id;
+    int32_t pktId;
     int32_t pIn;
     std::string text;
     bool sentOnThisConnection;
   };
   struct Waiting {
+    int32_t pktId;
     int32_t pIn;
     uint64_t kept;  // 0: not kept
   };

@@ -140,6 +140,21 @@ void MergeEach(std::vector<std::shared_ptr<Vo>>& held, const J& list, KeyOf keyO
   });
 }
 
+// MergeEach with the elements' problems told to `tally` (named "<what> <position>") instead of
+// logged one by one, so that a message of many bad elements logs one line.
+template <class Vo, class KeyOf, class IdOf, class Read, class J = Json, class OnNew = void (*)(std::shared_ptr<Vo>&)>
+void MergeTallied(std::vector<std::shared_ptr<Vo>>& held, const J& list, KeyOf keyOf, IdOf idOf, Read read,
+                  Models::ElementTally& tally, std::string_view what, OnNew onNew = nullptr) {
+  for (size_t i = 0; i < list.size(); ++i) tally.Seen();
+  Detail::Merge(held, list, keyOf, idOf, read, onNew, [&](size_t position, bool taken, const std::string& why) {
+    const std::string name = std::string(what) + " " + std::to_string(position);
+    if (taken)
+      tally.Kept(name, why);
+    else
+      tally.Skipped(name, why);
+  });
+}
+
 // MergeEach for a list inside a record: the array under `key` of `obj`, its problems noted in
 // `notes` as "key \"<key>\" element <i> …" for the record's reader to log. A missing key (noted)
 // or one that is no array leaves `held` as it was.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/HotFix.h"
 #include "platform/engine/Debug.h"
 
 namespace Veyrun::Models {
@@ -14,6 +15,32 @@ void LogMessageProblem(std::string_view where, int32_t code, std::string_view pr
 
 void LogKept(std::string_view where, int32_t code, std::string_view notes) {
   if (!notes.empty()) LogMessageProblem(where, code, std::string(notes) + "; the rest applied");
+}
+
+void ElementTally::Skipped(std::string_view element, std::string_view why) {
+  VEYRUN_HOTFIX(&ElementTally::Skipped, this, element, why);
+  if (skipped_++ == 0) firstSkipped_ = std::string(element) + " skipped: " + std::string(why);
+}
+
+void ElementTally::Kept(std::string_view element, std::string_view notes) {
+  VEYRUN_HOTFIX(&ElementTally::Kept, this, element, notes);
+  if (kept_++ == 0) firstKept_ = std::string(element) + ": " + std::string(notes);
+}
+
+std::string ElementTally::Summary() const {
+  VEYRUN_HOTFIX(&ElementTally::Summary, this);
+  const std::string of = " of " + std::to_string(seen_) + " " + plural_;
+  std::string text;
+  if (skipped_ > 0) text = firstSkipped_ + " (" + std::to_string(skipped_) + of + " skipped)";
+  if (kept_ > 0) {
+    if (!text.empty()) text += "; ";
+    text += firstKept_ + " (" + std::to_string(kept_) + of + " read in part)";
+  }
+  return text;
+}
+
+void LogTally(std::string_view where, int32_t code, const ElementTally& tally) {
+  if (!tally.empty()) LogKept(where, code, tally.Summary());
 }
 
 bool Refuse(std::string_view where, int32_t code, std::string_view reason) {

@@ -7,6 +7,7 @@
 // "QingYiModel.Update: response 1212: hero 2 skipped: key \"a\" missing" or
 // "RoleVo.Update: response 1001: key \"f\": not a 32-bit integer; the rest applied".
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,6 +111,66 @@ bool ReadList(const J& obj, const char* key, std::vector<V>& out, JsonPresence p
   }
   out = std::move(fresh);
   return true;
+}
+
+// The problems of a list's elements told at once, however long the list: the first element
+// skipped and the first read in part, each with how many of the elements shared its fate, as
+// "match 5 skipped: key \"j\" missing (3 of 900 matches skipped); match 7: key \"g\": key \"a\"
+// missing (1 of 900 matches read in part)". A message of many bad elements so logs one line,
+// not one a element.
+class ElementTally {
+ public:
+  // `plural` names the elements in the counts ("matches").
+  explicit ElementTally(std::string_view plural) : plural_(plural) {}
+
+  void Seen() { ++seen_; }
+  void Skipped(std::string_view element, std::string_view why);
+  void Kept(std::string_view element, std::string_view notes);
+  bool empty() const { return skipped_ == 0 && kept_ == 0; }
+  // The text above; empty when no element had a problem.
+  std::string Summary() const;
+
+ private:
+  std::string plural_;
+  size_t seen_ = 0;
+  size_t skipped_ = 0;
+  size_t kept_ = 0;
+  std::string firstSkipped_;
+  std::string firstKept_;
+};
+
+// The tally as one line of the message ("…; the rest applied"); nothing when it is empty.
+void LogTally(std::string_view where, int32_t code, const ElementTally& tally);
+
+// Calls `apply(element, notes)` for each element of `list`, counting each in `tally` and
+// telling it of an element refused (false, with the reason: "<what> <position> skipped") or
+// taken with notes ("<what> <position>").
+template <class Apply, class J = Json>
+void TallyEachElement(const J& list, ElementTally& tally, std::string_view what, Apply&& apply) {
+  size_t position = 0;
+  for (const auto& element : list) {
+    std::string notes;
+    tally.Seen();
+    const bool taken = apply(element, notes);
+    if (!taken || !notes.empty()) {
+      const std::string name = std::string(what) + " " + std::to_string(position);
+      if (!taken)
+        tally.Skipped(name, notes);
+      else
+        tally.Kept(name, notes);
+    }
+    ++position;
+  }
+}
+
+// TallyEachElement for a list inside a record: the summary of its elements' problems noted in
+// `notes`, for the record's reader to log with its own.
+template <class Apply, class J = Json>
+void NoteEachElement(const J& list, std::string_view plural, std::string_view what, std::string* notes,
+                     Apply&& apply) {
+  ElementTally tally(plural);
+  TallyEachElement(list, tally, what, apply);
+  if (!tally.empty()) JsonFields::Note(notes, tally.Summary());
 }
 
 // Calls `apply(element, notes)` for each element of `list`; an element that `apply` refuses

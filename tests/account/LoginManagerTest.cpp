@@ -376,6 +376,20 @@ TEST_F(LoginManagerTest, DestroyingTheManagerEndsItsRequestsAtOnce) {
   EXPECT_FALSE(log->Contains("LoginManager: request"));
 }
 
+TEST_F(LoginManagerTest, TheServerListOutlivesTheLoginSceneForTheMainScenesScreens) {
+  auto servers = std::make_shared<StaticServerListPool>();
+  manager->staticServerListPool = servers;
+  EXPECT_EQ(LoginManager::ServerListPool(), servers.get());
+  Engine::Object::Destroy(manager->gameObject());
+  manager = nullptr;
+  ui = nullptr;
+  RunFrames(2);
+  EXPECT_EQ(LoginManager::Instance(), nullptr);
+  EXPECT_EQ(LoginManager::ServerListPool(), servers.get());
+  LoginManager::keptServerListPool.reset();
+  EXPECT_EQ(LoginManager::ServerListPool(), nullptr);
+}
+
 TEST_F(LoginManagerTest, TheRealNameStepSendsTheBirthDatesAgeAndGoesOnByItsReply) {
   ChooseServer();
   struct Case {

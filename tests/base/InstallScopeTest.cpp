@@ -164,6 +164,15 @@ TEST_F(InstallScopeTest, ALayersPartsInstallInTheirOrderIntoItsScopeAndARefusedL
   EXPECT_EQ(PartLog(), (std::vector<std::string>{"a", "b", "~b", "~a"}));
 }
 
+TEST_F(InstallScopeTest, APartListedTwiceInstallsOnceAndIsLogged) {
+  PartLog().clear();
+  Engine::LogRecorder log;
+  InstallScope layer = InstallScope::Layer("Parts::Install", "parts", {&PartA, &PartB, &PartA});
+  EXPECT_EQ(log.Count("Parts::Install: a part of the parts layer is listed twice; installed once"), 1u);
+  layer.End();
+  EXPECT_EQ(PartLog(), (std::vector<std::string>{"a", "b", "~b", "~a"}));
+}
+
 TEST_F(InstallScopeTest, TheSeamsListShowsEverySeamEverSetAndWhatAnswersInIt) {
   Greeter greeter("listed");
   InstallScope scope;

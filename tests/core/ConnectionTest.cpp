@@ -153,7 +153,7 @@ TEST_F(ConnectionTest, LogoutEmptiesTheOfflineQueueAndForgetsWhatWaitsForAnAckno
   EmailPacket kept;
   kept.offlineSave = true;
   net->SendPacket(kept);
-  net->unacknowledged.Sent(1, "{}", true);
+  net->unacknowledged.Sent(1, "{}", true, 29);
   main->Quit(Payload());
   EXPECT_TRUE(main->net->offlinePackets.empty());
   EXPECT_TRUE(main->net->unacknowledged.empty());

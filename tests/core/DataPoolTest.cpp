@@ -207,8 +207,8 @@ TEST_F(DataPoolTest, TheServerClockRunsOnRealTimeEvenWhenTheGameIsPaused) {
 TEST_F(DataPoolTest, TheAcknowledgementSetsTheAnsweredSequenceNumberAndLetsGoOfItsRequest) {
   Listen({1114});
   UnacknowledgedRequests& kept = main->net->unacknowledged;
-  kept.Sent(7, "seven", true);
-  kept.Sent(8, "eight", true);
+  kept.Sent(7, "seven", true, 29);
+  kept.Sent(8, "eight", true, 29);
   pool->AddServerData(R"({"pd":1114,"a":7})");
   pool->AddServerData(R"({"pd":1114,"a":true})");
   Step();
@@ -263,8 +263,11 @@ TEST_F(DataPoolTest, ALoginAnswerWhileTheMainSceneIsShownEntersTheWorldAgain) {
 
 TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
   CaptureSends();
-  VEYRUN_HOTFIX_FILL(&GameMain::CheckOfflinePackets,
-                     [](GameMain*) { ModelFactorySeam::standIn().calls.push_back("offline"); });
+  size_t sentBeforeResend = 99;
+  VEYRUN_HOTFIX_FILL(&GameMain::CheckOfflinePackets, [&](GameMain*) {
+    ModelFactorySeam::standIn().calls.push_back("offline");
+    sentBeforeResend = sent.size();
+  });
   int32_t seenAtEvent = -1;
   EventCenter::instance().AddListener(1139, CallBackFunctionWithObject::Named(nullptr, "end", [&](const Payload&) {
                                         seenAtEvent = pool->sendPktIndex;
@@ -282,15 +285,17 @@ TEST_F(DataPoolTest, TheEndOfTheStartSequenceRunsItsStepsInOrder) {
     int operate;  // -1: no "operate" key
   };
   const Expected expected[] = {{29, 5}, {11, 12}, {272, 4}, {271, 3}, {303, -1}, {301, 3}, {300, 4}, {299, 1}, {71, 0}};
+  EXPECT_EQ(sentBeforeResend, 0u) << "what waits to go out again goes before the start requests";
   ASSERT_EQ(sent.size(), 9u);
   for (size_t i = 0; i < sent.size(); ++i) {
     Json data = Json::parse(sent[i]);
-    EXPECT_EQ(data["pIn"], static_cast<int>(i + 1));
+    // A number of this login may still come again as a resent request: numbering goes on.
+    EXPECT_EQ(data["pIn"], static_cast<int>(40 + i + 1));
     EXPECT_EQ(data["pktId"], expected[i].pktId);
     EXPECT_EQ(data.contains("operate") ? data["operate"].get<int>() : -1, expected[i].operate) << i;
   }
-  EXPECT_EQ(seenAtEvent, 9);
-  EXPECT_EQ(pool->waitPktIndex, 9) << "the waiting indicator follows the new numbering";
+  EXPECT_EQ(seenAtEvent, 49);
+  EXPECT_EQ(pool->waitPktIndex, 49) << "the waiting indicator waits for the last start request";
 }
 
 TEST_F(DataPoolTest, RedDotsRegisterAgainAfterALogoutClearedTheBus) {

@@ -109,7 +109,7 @@ class FrameOrderTest : public GameMainTest {
     });
     VEYRUN_HOTFIX_FILL(&DataPool::Update, [this](DataPool*) { log.push_back("inbound"); });
     VEYRUN_HOTFIX_FILL(&NetWebSocket::HeatUpdate, [this](NetWebSocket*) { log.push_back("heartbeat"); });
-    VEYRUN_HOTFIX_FILL(&GameMain::CheckNet, [this](GameMain*) { log.push_back("connection check"); });
+    VEYRUN_HOTFIX_FILL(&GameMain::CheckNet, [this](GameMain*) { log.emplace_back("connection check"); });
     VEYRUN_HOTFIX_FILL(&GameMain::Send,
                        [this](GameMain*, BasePacket& p) { log.push_back("send " + std::to_string(p.pktId)); });
   }

@@ -30,8 +30,8 @@ TEST(UnacknowledgedRequestsTest, AnAcknowledgementLetsGoOfTheRequestItNamesOnly)
        {{S::Kept, 1, "a"}, {S::Sent, 2}, {S::Kept, 3, "c"}, {S::Ack, 3}},
        {"a"}},
       {"a number never sent", {{S::Kept, 1, "a"}, {S::Ack, 9}}, {"a"}},
-      // Numbering restarts at every start sequence and a resent request keeps its number, so the
-      // start request 3 comes ahead of the old request 3 on the new connection.
+      // Numbers are not given twice in a login; should a connection still carry one twice, the
+      // server handles in order, so the first acknowledgement is the earlier request's.
       {"a number carried twice: the first acknowledgement is the earlier request's",
        {{S::Kept, 3, "old"}, {S::End}, {S::Sent, 3}, {S::Resend}, {S::Ack, 3}},
        {"old"}},
@@ -55,8 +55,8 @@ TEST(UnacknowledgedRequestsTest, AnAcknowledgementLetsGoOfTheRequestItNamesOnly)
     UnacknowledgedRequests record;
     for (const Step& step : c.steps) {
       switch (step.kind) {
-        case Step::Sent: record.Sent(step.pIn, "unkept", false); break;
-        case Step::Kept: record.Sent(step.pIn, step.text, true); break;
+        case Step::Sent: record.Sent(step.pIn, "unkept", false, 45); break;
+        case Step::Kept: record.Sent(step.pIn, step.text, true, 45); break;
         case Step::Ack: record.Acknowledged(step.pIn); break;
         case Step::End: record.ConnectionEnded(); break;
         case Step::Resend: record.TakeForResend(); break;
@@ -69,13 +69,13 @@ TEST(UnacknowledgedRequestsTest, AnAcknowledgementLetsGoOfTheRequestItNamesOnly)
 
 TEST(UnacknowledgedRequestsTest, AResendGivesEachKeptRequestOnceInTheOrderFirstSent) {
   UnacknowledgedRequests record;
-  record.Sent(12, "first", true);
-  record.Sent(13, "second", true);
+  record.Sent(12, "first", true, 45);
+  record.Sent(13, "second", true, 45);
   record.ConnectionEnded();
-  record.Sent(1, "new", false);
+  record.Sent(1, "new", false, 45);
   EXPECT_EQ(record.TakeForResend(), (std::vector<std::string>{"first", "second"}));
   EXPECT_TRUE(record.TakeForResend().empty()) << "already on this connection";
-  record.Sent(14, "third", true);
+  record.Sent(14, "third", true, 45);
   record.ConnectionEnded();
   EXPECT_EQ(record.TakeForResend(), (std::vector<std::string>{"first", "second", "third"}));
   record.Clear();

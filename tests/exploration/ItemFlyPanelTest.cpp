@@ -159,7 +159,7 @@ TEST_F(ItemFlyPanelTest, TheQualityEffectFollowsTheItemColour) {
     RunFrames(2);
     std::vector<std::string> expected;
     if (c.effect) expected.push_back(c.effect);
-    expected.push_back(kOrange);
+    expected.emplace_back(kOrange);
     EXPECT_EQ(effects, expected);
     UIManager::Instance()->Destroy(PANEL_ID::TanSuoItemFlyPanel);
     RunUntil([&] { return !PanelOpen(); });

@@ -103,7 +103,9 @@ TEST_F(LingYuanGouTanSuoButtonTest, FollowsThePurchasesToTheLastRefund) {
     EXPECT_EQ(button->staticLingYuanGouVo ? button->staticLingYuanGouVo->id : 0, s.offer);
     if (!s.shown) continue;
     EXPECT_EQ(Button().Find("txtCountDown").Active(), s.text != nullptr);
-    if (s.text) EXPECT_EQ(Button().Find("txtCountDown").Text(), s.text);
+    if (s.text) {
+      EXPECT_EQ(Button().Find("txtCountDown").Text(), s.text);
+    }
   }
 }
 

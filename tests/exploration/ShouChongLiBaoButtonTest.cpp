@@ -103,7 +103,9 @@ TEST_F(ShouChongLiBaoButtonTest, ShowsOnlyWhileTheCurrentPacksOfferIsOpen) {
     const int before = callbacks;
     RespondPacks(c.bought, c.opened);
     EXPECT_EQ(host.get()->activeSelf(), c.shown);
-    if (!c.banner.empty()) EXPECT_EQ(Banner(), c.banner);
+    if (!c.banner.empty()) {
+      EXPECT_EQ(Banner(), c.banner);
+    }
     EXPECT_GE(callbacks, before + 1) << "the host lays its row out again";
   }
 }

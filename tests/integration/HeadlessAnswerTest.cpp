@@ -119,8 +119,11 @@ TEST_F(HeadlessAnswerTest, ConfirmingTheOfferLogsInAgainAndSendsTheOfflineQueueO
 
   ASSERT_TRUE(RunUntil([&] { return PktIds(*server, 1).size() >= 12; }));
   Player::RunFrames(20, 0.05);
-  EXPECT_EQ(PktIds(*server, 1), (std::vector<int>{0, 2, 29, 11, 272, 271, 303, 301, 300, 299, 71, 29}));
-  EXPECT_EQ(Json::parse(server->Received(1).back()).value("id", 0), 77) << "the queued request, once, last";
+  EXPECT_EQ(PktIds(*server, 1), (std::vector<int>{0, 2, 29, 29, 11, 272, 271, 303, 301, 300, 299, 71}));
+  std::vector<int> mailIds;
+  for (const std::string& text : server->Received(1))
+    if (const Json j = Json::parse(text); j.value("pktId", 0) == 29) mailIds.push_back(j.value("id", 0));
+  EXPECT_EQ(mailIds, (std::vector<int>{77, 0})) << "the queued request, once, ahead of the start requests";
   EXPECT_EQ(startEnds, 2);
   EXPECT_TRUE(main->net->offlinePackets.empty());
   EXPECT_EQ(answerer->answered(), 1);

@@ -2,7 +2,10 @@
 // unacknowledged before the loss was noticed goes out again after the reconnection, unchanged,
 // once, in the order made, and what the server acknowledged never goes out again.
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "core/NetWebSocket.h"
 #include "core/packets/AccountPackets.h"
 #include "core/services/StandIns.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/objects/Scene.h"
 #include "platform/engine/time/Player.h"
 #include "support/EntryFixture.h"
@@ -134,8 +138,9 @@ TEST_F(KeptRequestTest, NothingMarkedIsLostToASilentLinkAndNothingAcknowledgedGo
   Player::RunFrames(5, 0.05);
 
   std::vector<Json> second = Requests(*server, 1);
-  EXPECT_EQ(MailIds(second), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11, 12, 13, 21, 31}))
-      << "after the start requests, each once, in the order made; nothing acknowledged, nothing unmarked";
+  EXPECT_EQ(MailIds(second), (std::vector<int>{0, 0, 11, 12, 13, 21, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0}))
+      << "after the login, ahead of the start requests, each once, in the order made; nothing acknowledged, nothing "
+         "unmarked";
   const std::vector<std::string> received = server->Received(1);
   std::vector<std::string> resent;
   for (const std::string& text : received)
@@ -152,6 +157,87 @@ TEST_F(KeptRequestTest, NothingMarkedIsLostToASilentLinkAndNothingAcknowledgedGo
   Player::RunFrames(20, 0.05);
   EXPECT_EQ(MailIds(Requests(*server, 2)), std::vector<int>(11, 0));
 }
+
+// How the first connection ends once the server has read a kept request and gone quiet.
+struct Cut {
+  const char* name;
+  ScriptedLogicServer::Reply::Then then;  // Stay: the link goes silent, found dead by its ping
+};
+
+class KeptRequestCutTest : public KeptRequestTest, public ::testing::WithParamInterface<Cut> {
+ protected:
+  // The text of the mail request `id` as connection `connection` carried it.
+  std::string Carried(int connection, int id) const {
+    for (const std::string& text : server->Received(connection))
+      if (Json::parse(text).value("id", 0) == id) return text;
+    return {};
+  }
+};
+
+TEST_P(KeptRequestCutTest, NoNumberNamesTwoRequestsAndARepeatGoesOutBeforeAnythingNew) {
+  // Quiet from the plain request 13 on: neither it nor the kept 11 after it is acknowledged.
+  server->SetScript([then = GetParam().then](int connection, const std::string& text) {
+    const int id = Json::parse(text, nullptr, false).value("id", 0);
+    if (connection != 0 || (id != 13 && id != 11)) return Answer(connection, text);
+    ScriptedLogicServer::Reply reply;
+    if (id == 11) reply.then = then;
+    return reply;
+  });
+  main->LinkServer(false);
+  ASSERT_TRUE(RunUntil([&] { return Requests(*server, 0).size() >= 10; })) << "the login and the start requests";
+  Read(12);
+  ASSERT_TRUE(RunUntil([&] { return Requests(*server, 0).size() >= 11 && net->unacknowledged.empty(); }));
+
+  Engine::LogRecorder log;
+  Read(13, true);
+  const int32_t lostNumber = main->dataPool->sendPktIndex;
+  Read(11);
+  ASSERT_TRUE(server->WaitFor([&] { return !Carried(0, 11).empty(); })) << "the server has read the kept request";
+  if (GetParam().then == ScriptedLogicServer::Reply::Then::Stay) server->Silence(0);
+  ASSERT_TRUE(RunUntil([&] { return Offered(); }));
+  const std::string kept = Carried(0, 11);
+
+  // The plain request is lost with the link and said so, by its code and number only.
+  EXPECT_EQ(log.Count("had no acknowledgement when the connection was lost"), 1u);
+  EXPECT_EQ(log.Count("request 29 (pIn " + std::to_string(lostNumber) + ") had no acknowledgement"), 1u);
+  EXPECT_FALSE(log.Contains("\"id\":13"));
+
+  Read(21);  // while the offer waits: queued
+  Reconnect(1);
+  Read(31);  // inside the reconnection's start sequence: held back
+  server->Send(1, R"({"pd":1139})");
+  ASSERT_TRUE(RunUntil([&] { return Requests(*server, 1).size() >= 14 && net->unacknowledged.empty(); }));
+  Read(41);  // after everything
+  ASSERT_TRUE(RunUntil([&] {
+    return Requests(*server, 1).size() >= 15 && main->dataPool->responsePktIndex >= main->dataPool->waitPktIndex;
+  })) << "the waiting indicator's comparison comes to rest";
+
+  const std::vector<Json> second = Requests(*server, 1);
+  EXPECT_EQ(MailIds(second), (std::vector<int>{0, 0, 11, 21, 31, 0, 0, 0, 0, 0, 0, 0, 0, 0, 41}))
+      << "after the login, the repeat first, then the queued and held-back ones, then the new ones";
+  EXPECT_EQ(Carried(1, 11), kept) << "the repeat keeps its number, time and key";
+  int32_t highestResent = 0;
+  for (size_t i = 2; i < 5; ++i) highestResent = std::max(highestResent, second[i]["pIn"].get<int32_t>());
+  EXPECT_GT(second[5]["pIn"].get<int32_t>(), highestResent) << "the first new request after the resends";
+  for (size_t i = 6; i < second.size(); ++i)
+    EXPECT_EQ(second[i]["pIn"].get<int32_t>(), second[i - 1]["pIn"].get<int32_t>() + 1) << i;
+
+  // One login: every number names one request, and the login's first request is its login.
+  std::map<int32_t, std::set<std::string>> byNumber;
+  for (const std::string& text : server->Received()) {
+    const Json data = Json::parse(text);
+    if (data.contains("pIn")) byNumber[data["pIn"].get<int32_t>()].insert(text);
+  }
+  for (const auto& [number, texts] : byNumber) EXPECT_EQ(texts.size(), 1u) << "pIn " << number;
+  EXPECT_EQ(Requests(*server, 0)[0]["pIn"], 1);
+  EXPECT_EQ(main->dataPool->responsePktIndex, main->dataPool->waitPktIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, KeptRequestCutTest,
+                         ::testing::Values(Cut{"Close", ScriptedLogicServer::Reply::Then::Close},
+                                           Cut{"Reset", ScriptedLogicServer::Reply::Then::Abort},
+                                           Cut{"Silent", ScriptedLogicServer::Reply::Then::Stay}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Veyrun

@@ -144,7 +144,8 @@ TEST_P(LogicProtocolTest, ALoginRunsTheStartSequenceAndAReconnectionResendsTheOf
   std::vector<Json> first = Requests(*server, 0);
   EXPECT_EQ(PktIds(first), (std::vector<int>{0, 29, 11, 272, 271, 303, 301, 300, 299, 71}));
   EXPECT_EQ(first[0]["userName"], "player01");
-  for (int i = 1; i <= 9; ++i) EXPECT_EQ(first[i]["pIn"], i);
+  // The login is number 1; the start requests go on from it.
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(first[i]["pIn"], i + 1);
   EXPECT_EQ(first[1]["operate"], 5);
   EXPECT_FALSE(first[5].contains("operate"));
   EXPECT_EQ(first[9]["operate"], 0);
@@ -166,10 +167,10 @@ TEST_P(LogicProtocolTest, ALoginRunsTheStartSequenceAndAReconnectionResendsTheOf
   ASSERT_TRUE(RunUntil([&] { return Requests(*server, 1).size() >= 14; }));
   Player::RunFrames(5, 0.05);
   std::vector<Json> second = Requests(*server, 1);
-  EXPECT_EQ(PktIds(second), (std::vector<int>{0, 2, 29, 11, 272, 271, 303, 301, 300, 299, 71, 29, 29, 29}));
+  EXPECT_EQ(PktIds(second), (std::vector<int>{0, 2, 29, 29, 29, 29, 11, 272, 271, 303, 301, 300, 299, 71}));
   std::vector<int> resentIds;
-  for (size_t i = second.size() - queuedIds.size(); i < second.size(); ++i) resentIds.push_back(second[i]["id"]);
-  EXPECT_EQ(resentIds, queuedIds) << "the queued requests come after the start requests, once, in queue order";
+  for (size_t i = 2; i < 2 + queuedIds.size(); ++i) resentIds.push_back(second[i]["id"]);
+  EXPECT_EQ(resentIds, queuedIds) << "the queued requests come before the start requests, once, in queue order";
   EXPECT_TRUE(main->reOnline);
   EXPECT_TRUE(main->net->offlinePackets.empty());
   EXPECT_EQ(script.badKeys(), 0);

@@ -131,6 +131,9 @@ TEST_F(PlayerProgramTest, DumpUiPrintsTheTreeOfTheStartSceneAtQuit) {
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("FirstPanel pos=(0,0,0)\nFirstPanel/objQuilo pos=(0,0,0)\n"), std::string::npos);
+  // The login request goes through the login scene's waiting indicator.
+  EXPECT_NE(run.out.find("\nUIRoot/WaitingPanel pos=(0,0,0) panel(depth=6000)\nUIRoot/WaitingPanel/objReLink inactive"),
+            std::string::npos);
   EXPECT_NE(run.out.find("scene DontDestroyOnLoad\nGameMain pos=(0,0,0)\nYooAsset pos=(0,0,0)\n"), std::string::npos);
 }
 #endif

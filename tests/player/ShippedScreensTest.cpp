@@ -9,14 +9,21 @@
 #include <gtest/gtest.h>
 
 #include "base/Settings.h"
+#include "core/DataPool.h"
+#include "core/DropVo.h"
+#include "core/ResponseSuccessData.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuoCellBaseData.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "models/hero/HeroVo.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
 #include "player/PlayerSetup.h"
 #include "support/screens/ScreenFixture.h"
+#include "ui/common/rewards/GetRewardPanel.h"
+#include "ui/hero/rank/HeroShuXingListComponent.h"
+#include "ui/hero/rank/HeroShuXingPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -114,6 +121,65 @@ TEST_F(ShippedScreensTest, EveryRegisteredScreenIdOpens) {
   // The road's and the chat's screens are among them.
   for (int32_t id : {static_cast<int32_t>(PANEL_ID::TanSuoPanel2), static_cast<int32_t>(PANEL_ID::ChatPanel)})
     EXPECT_NE(std::find(opened.begin(), opened.end(), id), opened.end()) << "screen " << id << " was not tried";
+}
+
+// The rule and information screens whose content is their asset's: each opens under its own id
+// with its text and closes by its close button.
+TEST_F(ShippedScreensTest, ThePlainScreensOpenUnderTheirIdsAndClose) {
+  CreateManager();
+  for (int32_t id :
+       {PANEL_ID::AgeTipPanel, PANEL_ID::ShenYuanRulePanel, PANEL_ID::ZhaoMuInfoPanel, PANEL_ID::DaZaoInfoPanel,
+        PANEL_ID::DaTieRulePanel, PANEL_ID::ShuangMianBossInfoPanel, PANEL_ID::ShouLingZhanRulePanel,
+        PANEL_ID::ChenLiePinTuJianPanel, PANEL_ID::JiTanRulePanel, PANEL_ID::JiTanOpenResultPanel,
+        PANEL_ID::MuShenRulePanel, PANEL_ID::WeiMianZhanRulePanel, PANEL_ID::DravikCCCRulePanel}) {
+    SCOPED_TRACE(id);
+    UiObject screen = Open(id);
+    ASSERT_TRUE(screen);
+    const BasePanel* panel = screen.get()->GetComponent<BasePanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->panelId, id);
+    EXPECT_EQ(screen.get()->name(), PanelIds::Name(id));
+    EXPECT_TRUE(screen.Find("txtDesc"));
+    ASSERT_TRUE(screen.Find("BtnClose").Click());
+    RunUntilTweensEnd();
+    RunFrames(2);
+    EXPECT_FALSE(ui->HadOpenPanel(id));
+  }
+}
+
+// The codex hero page opens its full attribute list by id 10 and fills it through the sheet's Create.
+TEST_F(ShippedScreensTest, TheCodexAttributeListIsTheHerosAttributeSheet) {
+  CreateManager();
+  UiObject screen = Open(PANEL_ID::HeroTuJianShuXingPanel);
+  ASSERT_TRUE(screen);
+  auto* sheet = dynamic_cast<HeroShuXingPanel*>(screen.get()->GetComponent<HeroShuXingPanelBase>());
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->panelId, PANEL_ID::HeroTuJianShuXingPanel);
+  HeroVo hero;
+  hero.atts = {{10, 1234}, {12, 56}};
+  sheet->Create(&hero, 0);
+  HeroShuXingListComponent* list = sheet->heroShuXingListComponent.Get();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->txtShengMing.Get()->text, "1234");
+  EXPECT_EQ(list->txtGongJi.Get()->text, "56");
+}
+
+// The hero reset's success notice opens its result as the reward window, holding the combined rewards.
+TEST_F(ShippedScreensTest, TheHeroResetNoticeOpensItsRewardWindow) {
+  CreateManager();
+  auto tip = std::make_shared<ResponseSuccessData>();
+  tip->successType = 1;
+  tip->param2 = "1|0|5#2|0|3#1|0|5";
+  tip->requestId = 320;
+  DataPool::instance->tipData = tip;
+  ui->SuccessTip({});
+  UiObject screen = Shown(PANEL_ID::HeroResetResultPanel);
+  ASSERT_TRUE(screen);
+  const auto* window = screen.get()->GetComponent<GetRewardPanel>();
+  ASSERT_NE(window, nullptr);
+  std::vector<std::pair<int32_t, int64_t>> shown;
+  for (const DropVo& vo : window->dropVos) shown.emplace_back(vo.itemType, vo.itemNum);
+  EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int64_t>>{{1, 10}, {2, 3}}));
 }
 
 }  // namespace

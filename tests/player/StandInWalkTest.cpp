@@ -107,6 +107,11 @@ TEST_F(StandInWalkTest, TheUiDumpAtTheEndShowsTheMainPanelUnderTheMainScenesMana
                            "\nMainUIRoot/MainPanel/groupUI/selectGroup inactive pos=(0,-600,0)\n",
                            "\nMainUIRoot/MainPanel/payRect inactive pos=(0,0,0) panel(depth=30000)\n"})
     EXPECT_NE(run.out.find(line, tree), std::string::npos) << line;
+  // Its numbered requests go through the waiting indicator beside the screens; nothing has waited 5 s.
+  for (const char* line : {"\nMainUIRoot/WaitingPanel pos=(0,0,0) panel(depth=6000)\n",
+                           "\nMainUIRoot/WaitingPanel/objReLink inactive pos=(0,0,0)",
+                           "\nMainUIRoot/WaitingPanel/objWait inactive pos=(0,0,0)"})
+    EXPECT_NE(run.out.find(line, tree), std::string::npos) << line;
   // The main scene opens 3D scenes and plays sound.
   for (const char* line :
        {"\n3DSceneManager pos=(0,0,0)", "\n3DSceneManager/Scenes pos=(0,0,0)", "\nAudioManager pos=(0,0,0)"})

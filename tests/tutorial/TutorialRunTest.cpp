@@ -1,5 +1,5 @@
 // The whole tutorial layer as the player installs it: the guide engine, the real guide mask and
-// the target lookup over a fixture recruitment screen. A forced guide points at the screen's
+// the target lookup over the recruitment screen. A forced guide points at the screen's
 // ten-draw button through its target row, only that button takes the click, its own handler runs,
 // the guide's finish is recorded and the follow-up is shown; a click off its target ends that
 // one, and the button is back where it was.
@@ -14,6 +14,7 @@
 #include "base/InstallScope.h"
 #include "core/DataPool.h"
 #include "core/services/GuideCommonManagerBase.h"
+#include "features/recruit/ZhaoMuPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelFactory.h"
@@ -38,20 +39,6 @@ namespace {
 
 // Target 2 is the recruitment screen's ten-draw button.
 constexpr int32_t kTenDrawTarget = 2;
-
-Prefab::Node RecruitmentScreen() {
-  using namespace Prefab;
-  return Node("ZhaoMuPanel")
-      .Add(Panel(0))
-      .Add(Script<BasePanel>([](BasePanel& panel) {
-        panel.intPanelId = PANEL_ID::ZhaoMuPanel;
-        panel.useDestroyTween = false;
-      }))
-      .Children({
-          Node("btnOne").At(-150, -300).Add(Widget().Size(160, 60)).Add(Listener()),
-          Node("btnTen").At(150, -300).Add(Widget().Size(160, 60)).Add(Listener()),
-      });
-}
 
 StaticGuideOpenVo Guide(int32_t id, int32_t conditionId, bool forced) {
   StaticGuideOpenVo row;
@@ -94,7 +81,7 @@ class TutorialRunTest : public ScreenTest {
     // The click steps, which tell the tutorial of every delivered click.
     UiToolkit::Install(toolkit);
     tutorial = Tutorial::Install();
-    AddScreen(PANEL_ID::ZhaoMuPanel, RecruitmentScreen());
+    AddScreen(PANEL_ID::ZhaoMuPanel, ZhaoMuPanel::Describe());
     UsePrefab(PathOf(PANEL_ID::GuideMaskPanel));
     UsePrefab(PathOf(PANEL_ID::GuideIconFlyPanel));
     AddPublicPanels();
@@ -134,11 +121,12 @@ class TutorialRunTest : public ScreenTest {
 TEST_F(TutorialRunTest, AForcedGuidePointsAtItsTargetRowAndItsClickFinishesItAndShowsTheFollowUp) {
   UiObject screen = Open(PANEL_ID::ZhaoMuPanel);
   ASSERT_TRUE(screen);
-  Engine::GameObject* ten = screen.Find("btnTen").get();
-  Engine::GameObject* one = screen.Find("btnOne").get();
+  Engine::GameObject* ten = screen.Find("groupUI/btnTen").get();
+  Engine::GameObject* one = screen.Find("groupUI/btnOne").get();
   std::vector<std::string> ownClicks;
   Ui::EventListener::Get(ten)->onClick = [&](Engine::GameObject*) { ownClicks.push_back("ten"); };
   Ui::EventListener::Get(one)->onClick = [&](Engine::GameObject*) { ownClicks.push_back("one"); };
+  Engine::Transform* home = ten->transform()->parent();
   const std::string before = screen.Dump();
 
   GuideSeam::Get().Init();
@@ -149,7 +137,7 @@ TEST_F(TutorialRunTest, AForcedGuidePointsAtItsTargetRowAndItsClickFinishesItAnd
   EXPECT_EQ(GuideSeam::Get().NowGuideStep().stepId, 1) << "the running step row's table id";
   EXPECT_TRUE(Ui::EventListener::blockClick);
 
-  EXPECT_FALSE(screen.Find("btnOne").Click()) << "a forced guide lets only its target be clicked";
+  EXPECT_FALSE(screen.Find("groupUI/btnOne").Click()) << "a forced guide lets only its target be clicked";
   EXPECT_TRUE(ownClicks.empty());
   EXPECT_EQ(GuideSeam::Get().NowGuideStep().guideOpenId, 1);
 
@@ -169,7 +157,7 @@ TEST_F(TutorialRunTest, AForcedGuidePointsAtItsTargetRowAndItsClickFinishesItAnd
   EXPECT_TRUE(RunUntil([&] { return !Mask(); })) << "no guide left: the mask goes";
   EXPECT_EQ(GuideSeam::Get().NowGuideStep().guideOpenId, -1);
   EXPECT_EQ(GuideSeam::Get().NowGuideStep().stepId, -1);
-  EXPECT_EQ(ten->transform()->parent(), screen.get()->transform());
+  EXPECT_EQ(ten->transform()->parent(), home);
   EXPECT_EQ(screen.Dump(), before);
 }
 

@@ -108,17 +108,39 @@ def tower_tables():
               [[1, 100000, rewards((GOLD, 0, 100)), "伤害十万"], [2, 5000000000, rewards((GOLD, 0, 500)), "伤害五十亿"]]),
         Table("ShenHuaBoss", ["id", "type", "desc", "battleId", "reward", "zhongzu", "hp", "icon", "time",
                               "challengeTime"],
-              [[1, 1, "神化试炼", MODE_BATTLE["BattleShenHua"], rewards((GOLD, 0, 800)), REN_ZU, 10000, "shenhua_boss",
-                300, 3]]),
+              [[t, t, "神化试炼", MODE_BATTLE["BattleShenHua"], rewards((GOLD, 0, 800)), REN_ZU if t % 2 else SHOU_REN,
+                10000, "shenhua_boss", 300, 3] for t in range(1, 5)]),
     ]
+
+
+# The small walkable maps of the daily dungeon and the two trials: 40 by 24 cells of 32 by 32 inside
+# a blocked border (1280 by 768 floor units); the hubs carry the names their scene assets give.
+TRIAL_MAP_WIDTH, TRIAL_MAP_HEIGHT = 40, 24
+DAILY_MAP, RACE_MAP = "fuben_map", "shilian_map"
+TRIAL_MAPS = ("EverydayFuBenMenu", "ShenGeShiLianMenu", "ShenHuaShiLianMenu", DAILY_MAP, RACE_MAP)
+TRIAL_MAP_SIZE = bars(TRIAL_MAP_WIDTH * 32, TRIAL_MAP_HEIGHT * 32)
+# The floor point of cell (5, 12), where the hubs and the stage maps let the avatar in.
+TRIAL_MAP_START = bars(176, 501)
+
+
+def map_texts():
+    """The walkable-map texts of the trial modes: "MapData/<name>"."""
+    w, h = TRIAL_MAP_WIDTH, TRIAL_MAP_HEIGHT
+    walk = "".join("1" if x in (0, w - 1) or y in (0, h - 1) else "0" for y in range(h) for x in range(w))
+    lines = [hashes(w, h), hashes(32, 32), walk, "", "", "0" * (w * h)]
+    text = "".join(line + "\r\n" for line in lines)
+    return {name: text for name in TRIAL_MAPS}
 
 
 def dungeon_tables():
     return [
+        # Type 1 is open to a new role; type 2 waits for the third main-character rank.
         Table("FuBen", ["id", "type", "levelName", "needLevel", "tili", "level", "icon", "mapData", "mapResource",
                         "realSize", "startPos", "saodangtili", "saodangreward"],
-              [[1, 1, "金币副本", 1, 10, 1, "fuben_gold", "fuben_map", "fuben_scene", bars(1600, 900), bars(100, 100),
-                10, rewards((GOLD, 0, 1000))]]),
+              [[1, 1, "金币副本", 1, 10, 1, "fuben_gold", DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START,
+                10, rewards((GOLD, 0, 1000))],
+               [2, 2, "经验副本", 3, 10, 1, "fuben_exp", DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START,
+                10, rewards((ITEM, EXP_POTION, 2))]]),
         Table("FuBenEnemy", ["id", "fubenId", "qianzhiEnemyId", "battleId", "reward", "resourcePath", "position"],
               [[1, 1, "0", MODE_BATTLE["BattleMeiRi"], rewards((GOLD, 0, 200)), "wolf", bars(320, 418)]]),
         Table("FuBenBox", ["id", "fubenId", "qianzhiEnemyId", "reward", "resourcePath", "position", "type",
@@ -132,7 +154,7 @@ def dungeon_tables():
               [[1, 1, MODE_BATTLE["BattleShenYuan"], rewards((GOLD, 0, 500))]]),
         Table("ShenYuanRank", ["id", "rank", "jifen", "reward"], [[1, 1, 100, rewards((DIAMOND, 0, 100))]]),
         Table("ShenGeShiLianMap", ["type", "id", "levels", "mapData", "mapResource", "realSize", "startPos"],
-              [[1, 1, bars(1, 2), "shilian_map", "shilian_scene", bars(1600, 900), bars(100, 100)]]),
+              [[1, 1, bars(1, 2), RACE_MAP, "shilian_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START]]),
         Table("ShenGeShiLianGuanQia", ["id", "type", "levelName", "battleId", "battleRewards", "zhongzu", "level",
                                        "resourcePath", "position", "ifBoss", "boxReward"],
               [[1, 1, "试炼一", MODE_BATTLE["BattleShenGeShiLian"], rewards((GOLD, 0, 300)), REN_ZU, 1, "wolf",

@@ -43,6 +43,15 @@ GATE = 41  # a teleport
 FOG_FOREST = 1  # a fog region, cleared once the wolves are driven out
 
 
+# The scout's run to the wolves starts once the avatar comes within 3 cells of (8, 10), before him.
+SCOUT_RUN_X, SCOUT_RUN_Y = 8, 10
+
+# The pick-up cut-scenes of the small walkable maps' rewards (map events of no exploration map):
+# an item's collection, the big box of the race trial's hub and a chest's opening.
+WALKABLE_MAP_EVENTS = -1
+PICK_UPS = [(10001, "ItemCollect", "item"), (10003, "BoxOpen", "box"), (10004, "BoxOpen", "box")]
+
+
 # The first chain: the opening story, told before the map (no NPC, not listed), then the chief's
 # three steps (to accept, under way, to hand in).
 STORY_TASK = 11000001
@@ -143,7 +152,10 @@ def task_tables():
         Table("TanSuoMapEvent", ["id", "npcId", "showId", "disappearId", "animPath", "ifLoop", "trackNames",
                                  "startType", "startParam", "finishType", "finishParam", "mapId", "forcePlay",
                                  "copyPosAndVec"],
-              [[1, hashes(SCOUT), 2, 3, "scout_run", False, "scout", 1, "2", 1, "", FIRST_MAP.id, False, False]]),
+              [[1, hashes(SCOUT), 2, 3, "scout_run", False, "scout", 1, bars(SCOUT_RUN_X, SCOUT_RUN_Y, 9), 1, "",
+                FIRST_MAP.id, False, False]]
+              + [[id, "", 0, 0, anim, False, track, 0, "", 0, "", WALKABLE_MAP_EVENTS, False, False]
+                 for id, anim, track in PICK_UPS]),
         Table("TanSuoProgress", ["id", "mapId", "type", "param", "reward", "jifen", "desc", "icon", "groupId",
                                  "groupName", "fogIds"],
               [[1, FIRST_MAP.id, 1, bars(*(t[0] for t in CHIEF_TASKS)), rewards((GOLD, 0, 300)), 10, "完成村长的委托", "icon_task",

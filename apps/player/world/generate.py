@@ -61,7 +61,7 @@ def package(out):
     for table in all_tables():
         write(os.path.join(out, ROOT, "Config", table.name + ".csv"), table.text())
     write(os.path.join(out, ROOT, "Config", "pbz.txt"), systems.word_list())
-    for name, text in exploration.map_texts().items():
+    for name, text in {**exploration.map_texts(), **battle.map_texts()}.items():
         write(os.path.join(out, ROOT, "MapData", name + ".txt"), text)
     for name, clip in systems.music_clips().items():
         write(os.path.join(out, ROOT, "music", name + ".clip"), clip)

@@ -9,13 +9,19 @@
 #include "core/SceneName.h"
 #include "framework/prefab/Prefab.h"
 #include "platform/engine/objects/Scene.h"
+#include "ui/common/dialogs/WaitingPanel.h"
 
 namespace Veyrun::Account {
 namespace {
 
 Engine::SceneManager::Builder SceneOf(const char* prefab, Prefab::Node description) {
   auto tree = std::make_shared<const Prefab::Node>(std::move(description));
-  return [prefab, tree](Engine::Scene&) { Prefab::Build::Tree(prefab, *tree, nullptr); };
+  return [prefab, tree](Engine::Scene&) {
+    Prefab::Build::Tree(prefab, *tree, nullptr);
+    // The loading screen enters the world: its numbered requests wait here. Not a child of the
+    // screen, which outlives the scene.
+    WaitingPanel::Place(nullptr);
+  };
 }
 
 }  // namespace

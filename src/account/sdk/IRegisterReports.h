@@ -1,7 +1,7 @@
 #pragma once
 // The registration of a new account as the advertising-attribution services hear of it: the
-// install-attribution SDK and the store's conversion service. The reporters come later; until
-// then a recording stand-in answers.
+// install-attribution SDK and the store's conversion service. The attribution layer installs
+// the reporters (AdsInstall); where nothing is installed a recording stand-in answers.
 
 #include <string>
 #include <vector>

@@ -23,7 +23,7 @@ class ITanSuoPanelScreens {
 namespace StandIns {
 class TanSuoPanelScreens final : public ITanSuoPanelScreens {
  public:
-  void RankTipPlay(Engine::GameObject*) override { calls.push_back("WeiJieTargetTipPanel.Play"); }
+  void RankTipPlay(Engine::GameObject*) override { calls.emplace_back("WeiJieTargetTipPanel.Play"); }
 
   // "WeiJieTargetTipPanel.Play", …
   std::vector<std::string> calls;

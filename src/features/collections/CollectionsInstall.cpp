@@ -3,12 +3,9 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "features/collections/altars/JiTanHeroInfoPanel.h"
-#include "features/collections/altars/JiTanOpenResultPanel.h"
 #include "features/collections/altars/JiTanPanel.h"
-#include "features/collections/altars/JiTanRulePanel.h"
 #include "features/collections/altars/MuShenPanel.h"
 #include "features/collections/altars/MuShenResultPanel.h"
-#include "features/collections/altars/MuShenRulePanel.h"
 #include "features/collections/codex/HuoBanTuJianListPanel.h"
 #include "features/collections/codex/HuoBanTuJianPanel.h"
 #include "features/collections/codex/HuoBanTuJianPanelOld.h"
@@ -45,6 +42,8 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
+#include "ui/common/dialogs/RulePanel.h"
+#include "ui/hero/rank/HeroShuXingPanel.h"
 
 namespace Veyrun::Collections {
 
@@ -54,12 +53,12 @@ void InstallAltars(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::JiTanPanel), JiTanPanel::Describe());
   Prefab::Register(scope, JiTanHeroBar::kPrefabPath, JiTanHeroBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::JiTanHeroInfoPanel), JiTanHeroInfoPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::JiTanOpenResultPanel), JiTanOpenResultPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::JiTanRulePanel), JiTanRulePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::JiTanOpenResultPanel), RulePanel::Describe(PANEL_ID::JiTanOpenResultPanel));
+  Prefab::Register(scope, path(PANEL_ID::JiTanRulePanel), RulePanel::Describe(PANEL_ID::JiTanRulePanel));
   Prefab::Register(scope, path(PANEL_ID::MuShenPanel), MuShenPanel::Describe());
   Prefab::Register(scope, MuShenItemBar::kPrefabPath, MuShenItemBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::MuShenResultPanel), MuShenResultPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::MuShenRulePanel), MuShenRulePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::MuShenRulePanel), RulePanel::Describe(PANEL_ID::MuShenRulePanel));
 }
 
 void InstallTitles(InstallScope& scope) {
@@ -100,6 +99,10 @@ void InstallCodex(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::HuoBanTuJianProgressPanel), HuoBanTuJianProgressPanel::Describe());
   Prefab::Register(scope, HuoBanTuJianSkillBar::kPrefabPath, HuoBanTuJianSkillBar::Describe());
   HuoBanTuJianProgress::RegisterRows(scope);
+  // The hero page's full attribute list is the hero screens' attribute sheet.
+  Prefab::Register(scope, path(PANEL_ID::HeroTuJianShuXingPanel),
+                   HeroShuXingPanel::Describe(PANEL_ID::HeroTuJianShuXingPanel));
+  Prefab::Register(scope, path(PANEL_ID::ChenLiePinTuJianPanel), RulePanel::Describe(PANEL_ID::ChenLiePinTuJianPanel));
   // The four-tab page has no id: nothing opens it, its prefab is there for whoever will.
   Prefab::Register(scope, HuoBanTuJianPanelOld::kPrefabPath, HuoBanTuJianPanelOld::Describe());
 }
@@ -164,6 +167,7 @@ void InstallForgingHall(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::DaZaoGuanPanel2), DaZaoGuanPanel::Describe(PANEL_ID::DaZaoGuanPanel2));
   Prefab::Register(scope, path(PANEL_ID::DaZaoGuanRewardPanel), DaZaoGuanRewardPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::DaZaoGuanTenRewardPanel), DaZaoGuanTenRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::DaZaoInfoPanel), RulePanel::Describe(PANEL_ID::DaZaoInfoPanel));
   DaZaoGuanFirstRewardPanel::Install(scope);
 }
 

@@ -68,10 +68,10 @@ class HeroShowUpScene : public Base3DScene {
   uint64_t request() const { return request_; }
 
   // The listener's touches: taps do nothing, drags turn the turntable unless the show-up runs.
-  virtual void OnClick(Engine::GameObject* clicked) {}
-  virtual void OnDragStart(Engine::Vector3 at) {}
+  virtual void OnClick(Engine::GameObject*) {}
+  virtual void OnDragStart(Engine::Vector3) {}
   void OnDrag(Engine::Vector3 delta);
-  virtual void OnDragEnd(Engine::Vector3 at) {}
+  virtual void OnDragEnd(Engine::Vector3) {}
 
  protected:
   // Adds to a scene's root node the click listener, the overlay camera and the turntable with

@@ -51,6 +51,7 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
+#include "ui/common/dialogs/RulePanel.h"
 
 namespace Veyrun::Competitive {
 
@@ -59,7 +60,7 @@ void InstallGuessing(InstallScope& scope) {
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
   Prefab::Register(scope, path(PANEL_ID::DravikCCCPrePanel), DravikCCCPrePanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::DravikCCCPanel), DravikCCCPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::DravikCCCRulePanel), DravikCCCRulePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::DravikCCCRulePanel), RulePanel::Describe(PANEL_ID::DravikCCCRulePanel));
   Prefab::Register(scope, path(PANEL_ID::DravikCCCYaZhuPanel), DravikCCCYaZhuPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::DravikCCCBuChongPanel), DravikCCCBuChongPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::DravikCCCHeroInfoPanel), DravikCCCHeroInfoPanel::Describe());
@@ -102,7 +103,7 @@ void InstallContest(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallContest, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanPanel), WeiMianZhanPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanRulePanel), WeiMianZhanRulePanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WeiMianZhanRulePanel), RulePanel::Describe(PANEL_ID::WeiMianZhanRulePanel));
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanStartPanel), WeiMianZhanStartPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBaoMingPanel), WeiMianZhanBaoMingPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::WeiMianZhanBuZhenPanel), WeiMianZhanBuZhenPanel::Describe());

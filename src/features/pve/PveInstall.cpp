@@ -33,11 +33,13 @@
 #include "features/pve/daily_dungeon/EverydayFuBenSaoDangConfirmPanel.h"
 #include "features/pve/daily_dungeon/FuBenPanel.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenLevel.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenMap.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenMapCells.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenPanel.h"
 #include "features/pve/daily_tasks/EverydayTaskPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianEnterPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
+#include "features/pve/deification_trial/ShenHuaShiLianMap.h"
 #include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
 #include "features/pve/deification_trial/ShenHuaShiLianPanel.h"
 #include "features/pve/deification_trial/ShenHuaShiLianResutPanel.h"
@@ -48,6 +50,7 @@
 #include "features/pve/race_trial/ShenGeShiLianResultPanel.h"
 #include "features/pve/race_trial/ShenGeShiLianTrackingCells.h"
 #include "features/pve/race_trial/map/ShenGeShiLianFuBen.h"
+#include "features/pve/race_trial/map/ShenGeShiLianMap.h"
 #include "features/pve/race_trial/map/ShenGeShiLianMapCells.h"
 #include "features/pve/tower/WuJinGuaJiPanel.h"
 #include "features/pve/tower/WuJinPanel.h"
@@ -66,6 +69,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "platform/ui/Atlases.h"
+#include "ui/common/dialogs/RulePanel.h"
 
 namespace Veyrun::Pve {
 
@@ -75,12 +79,16 @@ void InstallDamageBosses(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianListPanel), ShenHuaShiLianListPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianEnterPanel), ShenHuaShiLianEnterPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianPanel), ShenHuaShiLianPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenHuaShiLianScene), ShenHuaShiLianMap::Describe());
+  Prefab::Register(scope, ShenHuaShiLianMap::kHubPath, ShenHuaShiLianMap::DescribeHub());
   Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianResutPanel), ShenHuaShiLianResutPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenHuaShiLianMenuScene), ShenHuaShiLianMenuScene::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShuangMianBossPanel), ShuangMianBossPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShuangMianYuGaoPanel), ShuangMianYuGaoPanel::Describe());
   Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShuangMianBossScene), ShuangMianBossScene::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShuangMianShowRewardPanel), ShuangMianShowRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShuangMianBossInfoPanel),
+                   RulePanel::Describe(PANEL_ID::ShuangMianBossInfoPanel));
   Prefab::Register(scope, ShuangMianShowRewardBar::kPrefabPath, ShuangMianShowRewardBar::Describe());
 }
 
@@ -92,9 +100,13 @@ void InstallTrialMaps(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(EverydayFuBenPanel::kAtlas); });
   }
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::EverydayFuBenPanel), EverydayFuBenPanel::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::EverydayFuBenScene), EverydayFuBenMap::Describe());
+  Prefab::Register(scope, EverydayFuBenMap::kMenuPath, EverydayFuBenMap::DescribeMenu());
   Prefab::Register(scope, EverydayFuBenLevel::kPrefabPath, EverydayFuBenLevel::Describe());
   Prefab::Register(scope, EverydayFuBenEnemyCell::kPrefabPath, EverydayFuBenEnemyCell::Describe());
   Prefab::Register(scope, EverydayFuBenResourceCell::kPrefabPath, EverydayFuBenResourceCell::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenGeShiLianScene), ShenGeShiLianMap::Describe());
+  Prefab::Register(scope, ShenGeShiLianMap::kMenuPath, ShenGeShiLianMap::DescribeMenu());
   Prefab::Register(scope, ShenGeShiLianFuBen::kPrefabPath, ShenGeShiLianFuBen::Describe());
   Prefab::Register(scope, ShenGeShiLianEnemyCell::kPrefabPath, ShenGeShiLianEnemyCell::Describe());
   Prefab::Register(scope, ShenGeShiLianResourceCell::kPrefabPath, ShenGeShiLianResourceCell::Describe());
@@ -164,6 +176,7 @@ void InstallAbyss(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShenYuanPanel), ShenYuanPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanResultPanel), ShenYuanResultPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanEnterPanel), ShenYuanEnterPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRulePanel), RulePanel::Describe(PANEL_ID::ShenYuanRulePanel));
   Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleWinPanel), ShenYuanBattleWinPanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanChallengePanel), ShenYuanChallengePanel::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShenYuanRankingPanel), ShenYuanRankingPanel::Describe());
@@ -181,6 +194,7 @@ void InstallBossRaid(InstallScope& scope) {
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanPanel), ShouLingZhanPanel::Describe());
   Prefab::Register(scope, ShouLingZhanBar::kPrefabPath, ShouLingZhanBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRulePanel), RulePanel::Describe(PANEL_ID::ShouLingZhanRulePanel));
   Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe());
   Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe());
 }

@@ -7,12 +7,12 @@ class InstallScope;
 
 namespace Veyrun::Pve {
 
-// The deification trial and the two-faced boss: their screens, cells, marker and scenes, and
-// the damage result screen both modes end on.
+// The deification trial and the two-faced boss: their screens, cells, marker and scenes (the
+// deification trial's walkable hub among them), and the damage result screen both modes end on.
 void InstallDamageBosses(InstallScope& scope);
 
-// The walkable maps of the daily dungeon and the race trial: their stage roots, cells and the
-// daily dungeon's map screen.
+// The walkable maps of the daily dungeon and the race trial: their scenes (10 and 11) with their
+// hubs, their stage roots, cells and the daily dungeon's map screen.
 void InstallTrialMaps(InstallScope& scope);
 
 // The daily dungeons' menus, the dungeon list and the daily tasks.

@@ -1,7 +1,7 @@
 #pragma once
 // What the draw screens ask of the screens they open by panel id: the hero-obtained screen
 // (1003, `HeroGetPanel`), the replacement screen (102, `ZhaoMuChangePanel`) and the item-use
-// screen (2003, still to come). Each of those screens derives the interface here; a draw screen
+// screen (2003, `ItemUsePanel`). Each of those screens derives the interface here; a draw screen
 // configures the one it opened through a cast, and logs when the screen at that id offers none,
 // so tests can stand recording screens in their place.
 

@@ -6,6 +6,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "ui/common/dialogs/RulePanel.h"
 
 namespace Veyrun::Recruit {
 
@@ -13,6 +14,8 @@ void InstallDraws(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallDraws, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuPanel), ZhaoMuPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuRewardPanel), ZhaoMuRewardPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuInfoPanel),
+                   RulePanel::Describe(PANEL_ID::ZhaoMuInfoPanel));
 }
 
 }  // namespace Veyrun::Recruit

@@ -17,6 +17,7 @@
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "ui/common/dialogs/ConfirmPanel.h"
+#include "ui/common/dialogs/RulePanel.h"
 
 namespace Veyrun::Recruit {
 
@@ -27,6 +28,8 @@ void InstallSmithingScreens(InstallScope& scope) {
                    DaTieHappyTimeResultPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::DaTieResultPanel), DaTieResultPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::DaTieBuyPanel), DaTieBuyPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::DaTieRulePanel),
+                   RulePanel::Describe(PANEL_ID::DaTieRulePanel));
   // The start question is the common confirm dialog under the smithing screens' own id.
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::DaTieConfirmPanel),
                    ConfirmPanel::WithDialogWidgets(Prefab::Node("DaTieConfirmPanel")

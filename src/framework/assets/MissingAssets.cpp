@@ -28,21 +28,21 @@ void MissingAssets::DeclareOptional(InstallScope& scope, std::string path) {
   });
 }
 
-bool MissingAssets::NotBuiltYet(std::string_view path, Assets::AssetKind kind) {
-  VEYRUN_HOTFIX(&MissingAssets::NotBuiltYet, path, kind);
+bool MissingAssets::NotShipped(std::string_view path, Assets::AssetKind kind) {
+  VEYRUN_HOTFIX(&MissingAssets::NotShipped, path, kind);
   if (Optional().count(path)) return true;
-  // A template is code: one that no code registers has none yet.
+  // A template is code: one that no code registers is art this package does not carry.
   return kind == Assets::AssetKind::Prefab && !Assets::PrefabRegistry::Contains(path);
 }
 
 void MissingAssets::Log(std::string_view path, Assets::AssetKind kind, bool listed, const std::string& text) {
   VEYRUN_HOTFIX(&MissingAssets::Log, path, kind, listed, text);
-  if (listed || !NotBuiltYet(path, kind)) {
+  if (listed || !NotShipped(path, kind)) {
     Engine::Debug::LogError(text);
   } else if (Optional().count(path)) {
     Engine::Debug::LogWarning(text + " (optional: this build ships none)");
   } else {
-    Engine::Debug::LogWarning(text + " (no code registers this prefab: not built yet)");
+    Engine::Debug::LogWarning(text + " (art this package does not ship: no code registers this prefab)");
   }
 }
 

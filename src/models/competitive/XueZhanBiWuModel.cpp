@@ -1,6 +1,7 @@
 #include "models/competitive/XueZhanBiWuModel.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -25,16 +26,16 @@ bool IsWinnerIn(const std::vector<XueZhanBiWuModel::Match>& round, const std::st
   return std::any_of(round.begin(), round.end(), [&](const auto& m) { return m->winId == roleId; });
 }
 
-// Heroes of `list`, one that cannot be read skipped with a log line.
-std::vector<std::shared_ptr<HeroVo>> Heroes(const Json& list, const char* key) {
+// Heroes of `list`, one that cannot be read skipped (noted in `reason`).
+std::vector<std::shared_ptr<HeroVo>> Heroes(const Json& list, const char* key, std::string* reason) {
   std::vector<std::shared_ptr<HeroVo>> heroes;
-  Models::ForEachElement(list, kWhere, kCode, std::string("hero of \"") + key + "\"",
-                         [&](const Json& element, std::string& why) {
-                           auto hero = std::make_shared<HeroVo>();
-                           if (!hero->Update(element, &why)) return false;
-                           heroes.push_back(std::move(hero));
-                           return true;
-                         });
+  Models::NoteEachElement(list, "heroes", std::string("hero of \"") + key + "\"", reason,
+                          [&](const Json& element, std::string& why) {
+                            auto hero = std::make_shared<HeroVo>();
+                            if (!hero->Update(element, &why)) return false;
+                            heroes.push_back(std::move(hero));
+                            return true;
+                          });
   return heroes;
 }
 
@@ -60,17 +61,17 @@ bool XueZhanBiWuRoleVo::Update(const Json& json, std::string* reason) {
     JsonFields::Note(reason, std::string("key \"") + key + "\" " + (found ? "is not an array" : "missing"));
     return nullptr;
   };
-  if (const Json* heroList = list("g")) heros = Heroes(*heroList, "g");
+  if (const Json* heroList = list("g")) heros = Heroes(*heroList, "g", reason);
   if (const Json* skillList = list("h")) {
     skills.clear();
-    Models::ForEachElement(*skillList, kWhere, kCode, "main skill", [&](const Json& element, std::string& why) {
+    Models::NoteEachElement(*skillList, "main skills", "main skill", reason, [&](const Json& element, std::string& why) {
       SkillMainLevelVo skill;
       if (!skill.Update(element, &why)) return false;
       skills.push_back(std::move(skill));
       return true;
     });
   }
-  if (const Json* assistList = list("i")) zhuzhanHeros = Heroes(*assistList, "i");
+  if (const Json* assistList = list("i")) zhuzhanHeros = Heroes(*assistList, "i", reason);
   return true;
 }
 
@@ -89,8 +90,12 @@ bool XueZhanBiWuVo::Update(const Json& json, std::string* reason) {
                                           .Int32("ya1", &V::ya1)
                                           .Int32("ya2", &V::ya2);
   if (!layout.Read(*this, json, reason)) return false;
-  for (auto [key, out] : {std::pair{"g", &roleVo1}, std::pair{"h", &roleVo2}}) {
-    Models::ReadNested(json, key, JsonPresence::Required, reason, [out = out](const Json& value, std::string* why) {
+  using Side = std::tuple<const char*, std::shared_ptr<XueZhanBiWuRoleVo>*, const std::string*>;
+  const Side sides[] = {{"g", &roleVo1, &roleId1}, {"h", &roleVo2, &roleId2}};
+  for (auto [key, out, roleId] : sides) {
+    // A bye's side has no player and so no card: only a player's missing card is noted.
+    const JsonPresence presence = roleId->empty() ? JsonPresence::Optional : JsonPresence::Required;
+    Models::ReadNested(json, key, presence, reason, [out = out](const Json& value, std::string* why) {
       auto card = std::make_shared<XueZhanBiWuRoleVo>();
       if (!card->Update(value, why)) return false;
       *out = std::move(card);
@@ -134,14 +139,17 @@ bool XueZhanBiWuModel::Update(const Json& json) {
     biwu2 = std::make_shared<XueZhanBiWuVo>();
   }
   std::vector<Match>* rounds[4] = {&biwu32, &biwu16, &biwu8, &biwu4};
+  // The four rounds' matches in one line.
+  Models::ElementTally tally("matches");
   for (int r = 0; r < 4; ++r) {
     const Json* list = Models::FindArray(json, kRoundKeys[r], kWhere, kCode);
     if (!list) continue;
-    KeyedMerge::MergeEach(
+    KeyedMerge::MergeTallied(
         *rounds[r], *list, [](const XueZhanBiWuVo& vo) { return vo.index; }, KeyedMerge::IdKey<int32_t>{"i"},
         [](XueZhanBiWuVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
-        {kWhere, kCode, std::string_view(kMatchOf[r])});
+        tally, kMatchOf[r]);
   }
+  Models::LogTally(kWhere, kCode, tally);
   if (read.hd) {
     std::string notes;
     const bool found =

@@ -34,9 +34,8 @@ class XueZhanBiWuRoleVo {
   std::vector<int32_t> zhuzhanHerosIndex;
   int32_t jifen = 0;
 
-  // A player object; a key that cannot be read keeps its field (noted in `reason`), a hero or
-  // main skill that cannot be read is skipped with a log line. False (unchanged) when it is no
-  // object.
+  // A player object; a key that cannot be read keeps its field and a hero or main skill that
+  // cannot be read is skipped, each noted in `reason`. False (unchanged) when it is no object.
   bool Update(const Json& json, std::string* reason = nullptr);
 };
 
@@ -57,7 +56,8 @@ class XueZhanBiWuVo {
   int32_t ya1 = 0;  // the player's own bets, checked by the server
   int32_t ya2 = 0;
 
-  // A match object; each card is a new one read from "g" or "h". False (the match unchanged)
+  // A match object; each card is a new one read from "g" or "h" (a bye's side, whose id is
+  // empty, has none). False (the match unchanged)
   // when it is no object or its index "i" cannot be read; another key that cannot be read keeps
   // its field, noted in `reason`.
   bool Update(const Json& json, std::string* reason = nullptr);

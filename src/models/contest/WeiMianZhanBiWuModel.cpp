@@ -1,6 +1,7 @@
 #include "models/contest/WeiMianZhanBiWuModel.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -23,8 +24,8 @@ bool IsWinnerIn(const std::vector<WeiMianZhanBiWuModel::Match>& round, const std
 
 }  // namespace
 
-bool WeiMianZhanBiWuRoleVo::Update(const Json& json, std::string_view where, int32_t code, std::string* reason) {
-  VEYRUN_HOTFIX(&WeiMianZhanBiWuRoleVo::Update, this, json, where, code, reason);
+bool WeiMianZhanBiWuRoleVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&WeiMianZhanBiWuRoleVo::Update, this, json, reason);
   using R = WeiMianZhanBiWuRoleVo;
   static const JsonLayout<R> layout = JsonLayout<R>()
                                           .Int32("a", &R::templateId)
@@ -38,14 +39,14 @@ bool WeiMianZhanBiWuRoleVo::Update(const Json& json, std::string_view where, int
   }
   // A card without "a" is an empty place of the bracket: the card stays as it was.
   if (!JsonFields::Find(json, "a")) return true;
-  return layout.Read(*this, json, reason) && ReadTeams(json, where, code, reason);
+  return layout.Read(*this, json, reason) && ReadTeams(json, reason);
 }
 
 WeiMianZhanBiWuVo::WeiMianZhanBiWuVo()
     : roleVo1(std::make_shared<WeiMianZhanBiWuRoleVo>()), roleVo2(std::make_shared<WeiMianZhanBiWuRoleVo>()) {}
 
-bool WeiMianZhanBiWuVo::Update(const Json& json, std::string_view where, int32_t code, std::string* reason) {
-  VEYRUN_HOTFIX(&WeiMianZhanBiWuVo::Update, this, json, where, code, reason);
+bool WeiMianZhanBiWuVo::Update(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&WeiMianZhanBiWuVo::Update, this, json, reason);
   using V = WeiMianZhanBiWuVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
                                           .Text("a", &V::roleId1)
@@ -60,10 +61,13 @@ bool WeiMianZhanBiWuVo::Update(const Json& json, std::string_view where, int32_t
                                           .Int32("ya1", &V::ya1)
                                           .Int32("ya2", &V::ya2);
   if (!layout.Read(*this, json, reason)) return false;
-  for (auto [key, card] : {std::pair{"g", roleVo1.get()}, std::pair{"h", roleVo2.get()}}) {
-    Models::ReadNested(
-        json, key, JsonPresence::Required, reason,
-        [&, card = card](const Json& value, std::string* why) { return card->Update(value, where, code, why); });
+  const std::tuple<const char*, WeiMianZhanBiWuRoleVo*, const std::string*> sides[] = {
+      {"g", roleVo1.get(), &roleId1}, {"h", roleVo2.get(), &roleId2}};
+  for (auto [key, card, roleId] : sides) {
+    // A bye's side has no player and so no card: only a player's missing card is noted.
+    const JsonPresence presence = roleId->empty() ? JsonPresence::Optional : JsonPresence::Required;
+    Models::ReadNested(json, key, presence, reason,
+                       [card = card](const Json& value, std::string* why) { return card->Update(value, why); });
   }
   return true;
 }
@@ -97,12 +101,14 @@ bool WeiMianZhanBiWuModel::Update(const Json& json) {
   day = read.day;
   const Json* list = Models::FindArray(json, "biwuList", kWhere, kCode);
   if (!list) return true;
-  KeyedMerge::MergeEach(
+  Models::ElementTally tally("matches");
+  KeyedMerge::MergeTallied(
       biwuList, *list, [](const WeiMianZhanBiWuVo& vo) { return vo.index; }, KeyedMerge::IdKey<int32_t>{"j"},
       [](WeiMianZhanBiWuVo& vo, const Json& element, std::string* notes) {
-        return vo.Update(element, kWhere, kCode, notes);
+        return vo.Update(element, notes);
       },
-      {kWhere, kCode, "match"}, [this](Match& match) { AddToAllList(match); });
+      tally, "match", [this](Match& match) { AddToAllList(match); });
+  Models::LogTally(kWhere, kCode, tally);
   return true;
 }
 

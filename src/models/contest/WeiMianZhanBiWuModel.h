@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/Json.h"
@@ -30,9 +29,9 @@ class WeiMianZhanBiWuRoleVo : public WeiMianZhanTeams {
   int32_t saijiJifen = 0;
 
   // A player object; one without "a" is an empty side and changes nothing. A key that cannot be
-  // read keeps its field (noted in `reason`); a hero or main skill that cannot be read is skipped
-  // with a log line under `where` and `code`. False (unchanged) only for a value that is no object.
-  bool Update(const Json& json, std::string_view where, int32_t code, std::string* reason);
+  // read keeps its field and a hero or main skill that cannot be read is skipped, each noted in
+  // `reason`. False (unchanged) only for a value that is no object.
+  bool Update(const Json& json, std::string* reason);
 };
 
 // One match.
@@ -56,10 +55,10 @@ class WeiMianZhanBiWuVo {
   int32_t ya2 = 0;
   std::shared_ptr<WeiMianZhanBiWuLogVo> log;  // only in a rebuilt past bracket
 
-  // A match object; the cards are read into the match's own cards. A key that cannot be read
-  // keeps its field (noted in `reason`); false (the match unchanged) when it is no object or its
-  // index "j" cannot be read.
-  bool Update(const Json& json, std::string_view where, int32_t code, std::string* reason);
+  // A match object; the cards are read into the match's own cards (a bye's side, whose id is
+  // empty, has none). A key that cannot be read keeps its field (noted in `reason`); false (the
+  // match unchanged) when it is no object or its index "j" cannot be read.
+  bool Update(const Json& json, std::string* reason);
 };
 
 class WeiMianZhanBiWuModel : public ModelBase {

@@ -109,7 +109,8 @@ bool WeiMianZhanLogModel::Update(const Json& json) {
   const std::string where = std::string(kWhere) + ": response " + std::to_string(kCode);
   if (const Json* list = Models::FindArray(json, "logs", kWhere, kCode)) {
     std::vector<WeiMianZhanLogVo::Match> matches;
-    Models::ForEachElement(*list, kWhere, kCode, "match", [&](const Json& element, std::string& notes) {
+    Models::ElementTally tally("matches");
+    Models::TallyEachElement(*list, tally, "match", [&](const Json& element, std::string& notes) {
       auto vo = std::make_shared<L>();
       if (!match.Read(*vo, element, &notes)) return false;
       // A match whose first replay is kept out ranks no player: SetRankList passes it over.
@@ -121,6 +122,7 @@ bool WeiMianZhanLogModel::Update(const Json& json) {
       matches.push_back(std::move(vo));
       return true;
     });
+    Models::LogTally(kWhere, kCode, tally);
     month->battles = std::move(matches);
   }
   month->SetRankList();

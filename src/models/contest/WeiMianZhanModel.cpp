@@ -83,7 +83,7 @@ bool WeiMianZhanModel::Update(const Json& json) {
   if (!Models::ReadWhole(TopLayout(), *this, json, kWhere, kCode)) return false;
   std::string notes;
   Models::ReadNested(json, "d", JsonPresence::Required, &notes, [this](const Json& own, std::string* why) {
-    return OwnLayout().Read(*this, own, why) && ReadTeams(own, kWhere, kCode, why);
+    return OwnLayout().Read(*this, own, why) && ReadTeams(own, why);
   });
   Models::LogKept(kWhere, kCode, notes);
   return true;

@@ -27,7 +27,7 @@ bool WeiMianZhanRoleVo::Update(const Json& json, std::string* reason) {
                                           .Int32("c", &R::level)
                                           .Text("d", &R::roleId, JsonPresence::Id)
                                           .Int32("f", &R::saijiJiFen);
-  return layout.Read(*this, json, reason) && ReadTeams(json, kWhere, kCode, reason);
+  return layout.Read(*this, json, reason) && ReadTeams(json, reason);
 }
 
 bool WeiMianZhanOtherDataModel::Update(const Json& json) {

@@ -26,13 +26,13 @@ const JsonLayout<WeiMianZhanTeams>& Layout() {
 
 }  // namespace
 
-bool WeiMianZhanTeams::ReadTeams(const Json& json, std::string_view where, int32_t code, std::string* reason) {
-  VEYRUN_HOTFIX(&WeiMianZhanTeams::ReadTeams, this, json, where, code, reason);
+bool WeiMianZhanTeams::ReadTeams(const Json& json, std::string* reason) {
+  VEYRUN_HOTFIX(&WeiMianZhanTeams::ReadTeams, this, json, reason);
   if (!Layout().Read(*this, json, reason)) return false;
   // Each list is new with every message; one the message lacks stays (noted).
   if (const Json* heroList = JsonFields::Find(json, "e"); heroList && heroList->is_array()) {
     heros.clear();
-    Models::ForEachElement(*heroList, where, code, "hero", [&](const Json& element, std::string& why) {
+    Models::NoteEachElement(*heroList, "heroes", "hero", reason, [&](const Json& element, std::string& why) {
       auto hero = std::make_shared<HeroVo>();
       if (!hero->Update(element, &why)) return false;
       heros.push_back(std::move(hero));
@@ -50,13 +50,13 @@ bool WeiMianZhanTeams::ReadTeams(const Json& json, std::string_view where, int32
       continue;
     }
     skills[i]->clear();
-    Models::ForEachElement(*list, where, code, std::string("main skill of \"") + skillKeys[i] + "\"",
-                           [&](const Json& element, std::string& why) {
-                             SkillMainLevelVo skill;
-                             if (!skill.Update(element, &why)) return false;
-                             skills[i]->push_back(std::move(skill));
-                             return true;
-                           });
+    Models::NoteEachElement(*list, "main skills", std::string("main skill of \"") + skillKeys[i] + "\"", reason,
+                            [&](const Json& element, std::string& why) {
+                              SkillMainLevelVo skill;
+                              if (!skill.Update(element, &why)) return false;
+                              skills[i]->push_back(std::move(skill));
+                              return true;
+                            });
   }
   return true;
 }

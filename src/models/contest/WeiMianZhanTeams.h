@@ -29,10 +29,10 @@ class WeiMianZhanTeams {
   std::vector<SkillMainLevelVo> skill2;
   std::vector<SkillMainLevelVo> skill3;
 
-  // Replaces every team field the message gives; a key that cannot be read keeps its field
-  // (noted in `reason`), and a hero or main skill that cannot be read is skipped with a log line
-  // under `where` and `code`. False (nothing changed) only when `json` is no object.
-  bool ReadTeams(const Json& json, std::string_view where, int32_t code, std::string* reason);
+  // Replaces every team field the message gives; a key that cannot be read keeps its field, and
+  // a hero or main skill that cannot be read is skipped, each noted in `reason` (a list's
+  // elements in one note). False (nothing changed) only when `json` is no object.
+  bool ReadTeams(const Json& json, std::string* reason);
 };
 
 }  // namespace Veyrun

@@ -42,6 +42,10 @@ class Transform;
 struct RaycastHit;
 }  // namespace Veyrun::Engine
 
+namespace Veyrun::Prefab {
+class Node;
+}  // namespace Veyrun::Prefab
+
 namespace Veyrun::AStarSpace {
 class AStarPath;
 class Map;
@@ -125,6 +129,11 @@ class Normal3DScene : public NormalMapScene {
   static constexpr const char* kCellTag = "TanSuo";
   static constexpr const char* kBlockerTag = "normalBlocker";
   static constexpr float kRayDistance = 6000;
+
+  // The scene object as its asset holds it, named `name` for 3D scene `sceneId`: the touch
+  // listener, the camera's parent with the overlay camera looking down at the floor, the seven
+  // roots, the route arrows, the footsteps and the avatar. A mode adds its map controller.
+  static Prefab::Node Describe(const std::string& name, int32_t sceneId);
 
   // Joins the path workers before the hand-over lists go.
   ~Normal3DScene() override;

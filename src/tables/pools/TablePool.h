@@ -108,14 +108,6 @@ class GroupedPool : public TablePoolBase {
   std::map<Key, size_t> index_;
 };
 
-// A pool whose columns are not read yet: it counts the rows of its asset.
-class MinimalPool : public TablePoolBase {
- public:
-  void AddData(const TableLines& lines) override;
-  size_t RowCount() const override { return rowCount; }
-  size_t rowCount = 0;
-};
-
 // The readers of the pool templates, out of line: a table file declares its pools' readers
 // `extern template` beside the pool and instantiates them in its .cpp, so every other file that
 // holds or builds such a pool links to that one copy instead of compiling its own.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "framework/tools/Tools.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
@@ -42,14 +41,6 @@ Engine::GameObject* FirstClose(const BasePanel* panel) {
 }
 
 Engine::GameObject* FirstCloseOf(int32_t panelId) { return FirstClose(PanelOf<BasePanel>(panelId)); }
-
-Engine::GameObject* Named(Engine::GameObject* under, const std::string& name) {
-  if (!under) return nullptr;
-  Engine::Transform* found = Tools::FindChild(under->transform(), name);
-  return found ? found->gameObject() : nullptr;
-}
-
-Engine::GameObject* Named(int32_t panelId, const std::string& name) { return Named(PanelObject(panelId), name); }
 
 bool Shown(const Engine::GameObject* go) { return go && go->activeSelf(); }
 

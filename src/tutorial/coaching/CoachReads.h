@@ -1,11 +1,11 @@
 #pragma once
-// What the coaches read of the screen and the models, by name, keeping no copies. Screens of
-// features still to come are read through their objects' names: a control is the descendant
-// named as its field; a notice flag is the descendant of that name, set when it is shown.
+// What the coaches read of the screens and the models, through their own fields, keeping no
+// copies.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/ui/UIManager.h"
@@ -50,9 +50,15 @@ BasePanel* TopPanel();
 // The first close background of that panel (of the open panel of that id).
 Engine::GameObject* FirstClose(const BasePanel* panel);
 Engine::GameObject* FirstCloseOf(int32_t panelId);
-// The open panel's descendant named `name`.
-Engine::GameObject* Named(int32_t panelId, const std::string& name);
-Engine::GameObject* Named(Engine::GameObject* under, const std::string& name);
+// The object of a control field (an object, or a component on one); none when it is gone.
+template <class T>
+Engine::GameObject* ObjectOf(const Engine::Ref<T>& ref) {
+  T* value = ref.Get();
+  if constexpr (std::is_same_v<T, Engine::GameObject>)
+    return value;
+  else
+    return value ? value->gameObject() : nullptr;
+}
 
 bool Shown(const Engine::GameObject* go);
 bool ShownInHierarchy(const Engine::GameObject* go);

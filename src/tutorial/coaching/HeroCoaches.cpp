@@ -39,12 +39,6 @@ namespace {
 constexpr int32_t kEquipPage = 1;
 constexpr size_t kScannedRows = 3;
 
-template <class T>
-Engine::GameObject* ObjectOf(const Engine::Ref<T>& ref) {
-  T* value = ref.Get();
-  return value ? value->gameObject() : nullptr;
-}
-
 }  // namespace
 
 // ---- the shared road ----

@@ -1,8 +1,8 @@
 #include "tutorial/coaching/MainCoaches.h"
 
-#include <cctype>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/HotFix.h"
 #include "core/DataPool.h"
@@ -10,10 +10,19 @@
 #include "exploration/ui/maps/TanSuoMapListBars.h"
 #include "exploration/ui/maps/TanSuoMapListPanel.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "features/collections/codex/HuoBanTuJianListPanel.h"
+#include "features/collections/codex/HuoBanTuJianPanel.h"
+#include "features/collections/codex/HuoBanTuJianProgressPanel.h"
+#include "features/collections/exhibits/ChenLiePinListPanel.h"
+#include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
+#include "features/pve/tower/WuJinGuaJiPanel.h"
+#include "features/pve/tower/WuJinPanel2.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/ModelSet.h"
+#include "models/collections/ChenLiePinModel.h"
 #include "models/exploration/TanSuoModel.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/role/RoleVo.h"
@@ -44,11 +53,10 @@ using namespace CoachReads;
 
 namespace {
 
-// The first child of a list field of a screen still to come.
-Engine::GameObject* FirstOf(Engine::GameObject* list) {
-  if (!list || list->transform()->childCount() == 0) return nullptr;
-  Engine::Transform* first = list->transform()->GetChild(0);
-  return first ? first->gameObject() : nullptr;
+// The first entry of a list of controls.
+template <class T>
+Engine::GameObject* FirstOf(const std::vector<Engine::Ref<T>>& list) {
+  return list.empty() ? nullptr : ObjectOf(list.front());
 }
 
 Engine::GameObject* DefeatButton(Engine::Ref<Engine::GameObject> BattleFailPanel::*button) {
@@ -59,16 +67,6 @@ Engine::GameObject* DefeatButton(Engine::Ref<Engine::GameObject> BattleFailPanel
 Engine::GameObject* HomeCityButton(Engine::Ref<Engine::GameObject> HomeCityPanel::*button) {
   HomeCityPanel* city = PanelOf<HomeCityPanel>(PANEL_ID::HomeCityPanel);
   return city ? (city->*button).Get() : nullptr;
-}
-
-// The dungeon type a row of the daily-dungeon list names: the digits its object's name ends
-// with ("EverydayFuBenListBar6"); none without digits.
-std::optional<int32_t> FuBenRowType(const Engine::GameObject& row) {
-  const std::string& name = row.name();
-  size_t start = name.size();
-  while (start > 0 && std::isdigit(static_cast<unsigned char>(name[start - 1]))) --start;
-  if (start == name.size() || name.size() - start > 9) return std::nullopt;
-  return std::stoi(name.substr(start));
 }
 
 int64_t Truncated(float value) {
@@ -135,15 +133,15 @@ CoachStep BFGChenLiePin::GetNextStep() {
   VEYRUN_HOTFIX(&BFGChenLiePin::GetNextStep, this);
   if (Open(PANEL_ID::BattleFailPanel)) return At(DefeatButton(&BattleFailPanel::btnChenLiePin), "培养陈列品");
   if (MainTabNow() != kHomeCity) return TargetOrClose(kHomeCityTab, "前往陈列馆");
-  if (Open(PANEL_ID::ChenLiePinListPanel)) {
-    if (!Open(PANEL_ID::ChenLiePinTaoZhuangPanel)) {
-      Engine::GameObject* icon = FirstOf(Named(PANEL_ID::ChenLiePinListPanel, "quickIcons"));
+  if (auto* list = PanelOf<ChenLiePinListPanel>(PANEL_ID::ChenLiePinListPanel)) {
+    auto* set = PanelOf<ChenLiePinTaoZhuangPanel>(PANEL_ID::ChenLiePinTaoZhuangPanel);
+    if (!set) {
+      Engine::GameObject* icon = FirstOf(list->quickIcons);
       if (!Shown(icon)) return std::nullopt;
       return At(icon, "点击陈列品");
     }
-    Engine::GameObject* set = PanelObject(PANEL_ID::ChenLiePinTaoZhuangPanel);
-    if (Shown(Named(Named(set, "chenLiePinTaoZhuangData"), "tip"))) {
-      CoachStep step = At(Named(set, "btnYiJian"), "点击一键升星");
+    if (set->chenLiePinTaoZhuangData && set->chenLiePinTaoZhuangData->tip) {
+      CoachStep step = At(set->btnYiJian.Get(), "点击一键升星");
       if (step) step->checkEventChenLiePin = true;
       return step;
     }
@@ -166,21 +164,22 @@ CoachStep BFGTuJian::GetNextStep() {
   VEYRUN_HOTFIX(&BFGTuJian::GetNextStep, this);
   if (Open(PANEL_ID::BattleFailPanel)) return At(DefeatButton(&BattleFailPanel::btnTuJian), "前往图鉴馆");
   if (MainTabNow() != kHomeCity) return TargetOrClose(kHomeCityTab, "前往图鉴馆");
-  // The quick-guide button of a screen, when its group is shown.
-  auto quickGuide = [](int32_t panelId) -> CoachStep {
-    if (!Shown(Named(panelId, "groupQuickGuide"))) return std::nullopt;
-    return At(FirstOf(Named(panelId, "btnQuickGuide")), "选择伙伴");
+  // The first quick-guide button of a screen, when its group is shown.
+  auto quickGuide = [](const auto& screen) -> CoachStep {
+    if (!Shown(screen.groupQuickGuide.Get())) return std::nullopt;
+    return At(FirstOf(screen.btnQuickGuide), "选择伙伴");
   };
-  if (Open(PANEL_ID::HuoBanTuJianListPanel)) {
-    if (!Open(PANEL_ID::HuoBanTuJianPanel)) return quickGuide(PANEL_ID::HuoBanTuJianListPanel);
-    if (!Open(PANEL_ID::HuoBanTuJianProgressPanel))
-      return At(Named(PANEL_ID::HuoBanTuJianPanel, "btnShouJiDu"), "点击收集度");
-    if (Shown(Named(PANEL_ID::HuoBanTuJianProgressPanel, "redpoint"))) {
-      CoachStep step = At(Named(PANEL_ID::HuoBanTuJianProgressPanel, "btnLingQu"), "点击领取");
+  if (auto* list = PanelOf<HuoBanTuJianListPanel>(PANEL_ID::HuoBanTuJianListPanel)) {
+    auto* codex = PanelOf<HuoBanTuJianPanel>(PANEL_ID::HuoBanTuJianPanel);
+    if (!codex) return quickGuide(*list);
+    auto* progress = PanelOf<HuoBanTuJianProgressPanel>(PANEL_ID::HuoBanTuJianProgressPanel);
+    if (!progress) return At(codex->btnShouJiDu.Get(), "点击收集度");
+    if (Shown(progress->redpoint.Get())) {
+      CoachStep step = At(progress->btnLingQu.Get(), "点击领取");
       if (step) step->checkEventTuJianGuan = true;
       return step;
     }
-    return quickGuide(PANEL_ID::HuoBanTuJianProgressPanel);
+    return quickGuide(*progress);
   }
   if (TopPanel()) return CloseStep();
   return WithDelay(At(HomeCityButton(&HomeCityPanel::btnTuJianGuan), "前往图鉴馆"), kLongDelay);
@@ -262,13 +261,13 @@ CoachStep BFGMainLevel::ClaimStep() {
   const BasePanel* top = TopPanel();
   if (top && top->intPanelId != PANEL_ID::WuJinPanel && top->intPanelId != PANEL_ID::WuJinGuaJiPanel)
     return CloseStep();
-  if (Open(PANEL_ID::WuJinGuaJiPanel)) {
-    CoachStep step = At(Named(PANEL_ID::WuJinGuaJiPanel, "btnLingQu"), "领取挂机奖励");
+  if (auto* claim = PanelOf<WuJinGuaJiPanel>(PANEL_ID::WuJinGuaJiPanel)) {
+    CoachStep step = At(claim->btnLingQu.Get(), "领取挂机奖励");
     if (step) step->checkEventRoleInfo = true;
     Clear();
     return step;
   }
-  if (Open(PANEL_ID::WuJinPanel)) return At(Named(PANEL_ID::WuJinPanel, "btnGuaJi"), "领取挂机奖励");
+  if (auto* tower = PanelOf<WuJinPanel2>(PANEL_ID::WuJinPanel)) return At(tower->btnGuaJi.Get(), "领取挂机奖励");
   if (tab == kHomeCity) return WithDelay(At(HomeCityButton(&HomeCityPanel::btnWuJin), "前往蛮荒试炼"), kLongDelay);
   if (auto* exploration = PanelOf<TanSuoPanel2>(PANEL_ID::TanSuoPanel2))
     return At(exploration->btnGuaJi.Get(), "领取挂机奖励");
@@ -307,7 +306,9 @@ CoachStep BFGMainLevel::TowerStep() {
   if (!top) return WithDelay(At(HomeCityButton(&HomeCityPanel::btnWuJin), "前往蛮荒试炼"), kLongDelay);
   if (top->intPanelId == PANEL_ID::WuJinPanel) {
     Clear();
-    return At(Named(Named(PANEL_ID::WuJinPanel, "wujinCell"), "btnChallenge"), "挑战蛮荒试炼");
+    const auto* tower = dynamic_cast<const WuJinPanel2*>(top);
+    const WuJinCell* cell = tower ? tower->wujinCell.Get() : nullptr;
+    return cell ? At(cell->btnChallenge.Get(), "挑战蛮荒试炼") : std::nullopt;
   }
   return CloseStep();
 }
@@ -328,13 +329,13 @@ CoachStep BFGMainMenu::GetNextStep() {
 CoachStep BFGFuBen::GetNextStep() {
   VEYRUN_HOTFIX(&BFGFuBen::GetNextStep, this);
   if (MainTabNow() != kHomeCity) return TargetOrClose(kHomeCityTab, "前往每日副本");
-  if (Engine::GameObject* list = PanelObject(PANEL_ID::EverydayFuBenListPanel)) {
+  if (auto* list = PanelOf<EverydayFuBenListPanel>(PANEL_ID::EverydayFuBenListPanel)) {
     if (Open(PANEL_ID::EverydayFuBenEnterPanel)) return std::nullopt;
-    Engine::GameObject* rows = Named(list, "scrollView");
+    const EndlessScrollView* rows = list->scrollView.Get();
     if (!rows) return std::nullopt;
-    for (int i = 0; i < rows->transform()->childCount(); ++i) {
-      Engine::GameObject* row = rows->transform()->GetChild(i)->gameObject();
-      if (row && FuBenRowType(*row) == fubenType) return At(row, "前往每日副本");
+    for (const auto& bar : rows->bars) {
+      auto* row = dynamic_cast<EverydayFuBenListBar*>(bar.Get());
+      if (row && row->type == fubenType) return At(row->gameObject(), "前往每日副本");
     }
     return std::nullopt;
   }

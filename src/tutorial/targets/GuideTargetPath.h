@@ -1,14 +1,12 @@
 #pragma once
 // The object path of a guide target: steps from the open panel's object to the target's, each
-// reading one named field of a component on the object it is given (or, for a screen still to
-// come, a child object of that name). A step that finds nothing ends the path with none.
+// reading one field of a component on the object it is given. A step that finds nothing ends
+// the path with none.
 //
 //   Path{Field(&HeroPanel::shenQiComponent), Field(&HeroShenQiComponent::btnShengJi)}
 
 #include <cstddef>
 #include <functional>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/engine/objects/Component.h"
@@ -54,10 +52,6 @@ Step InChildren() {
 Step FirstClose();
 // Built row `index` of the endless list on the object.
 Step Bar(size_t index);
-// The object's descendant named `name` (a screen reached before its class exists).
-Step Named(std::string name);
-// The object's child `index`, in child order (a list field of a screen still to come).
-Step ChildAt(size_t index);
 
 // The end of the path from `panel`; none when a step finds nothing.
 Engine::GameObject* Follow(const Path& path, Engine::GameObject* panel);

@@ -6,6 +6,7 @@
 #include "exploration/ui/maps/TanSuoMapListPanel.h"
 #include "exploration/ui/progress/TanSuoProgressBox.h"
 #include "exploration/ui/progress/TanSuoProgressPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
 #include "framework/ui/UIManager.h"
@@ -20,6 +21,9 @@
 namespace Veyrun::GuideTargetRules {
 
 namespace {
+
+// The daily dungeon type the tutorial leads to.
+constexpr int32_t kGuidedDungeonType = 3;
 
 bool Shown(const Engine::Ref<Engine::GameObject>& go) { return go && go->activeSelf(); }
 
@@ -82,9 +86,14 @@ Engine::GameObject* ProgressBox(const GuideTargetAsk& ask) {
   return nullptr;
 }
 
-Engine::GameObject* DailyDungeonRow(const GuideTargetAsk& /*ask*/) {
-  // The daily dungeon list's rows carry their type only once that screen is built; until then
-  // the list has no row this rule can read.
+Engine::GameObject* DailyDungeonRow(const GuideTargetAsk& ask) {
+  const EverydayFuBenListPanel* screen = ask.panel->GetComponent<EverydayFuBenListPanel>();
+  const EndlessScrollView* list = screen ? screen->scrollView.Get() : nullptr;
+  if (!list) return nullptr;
+  for (const Engine::Ref<EndlessScrollBar>& bar : list->bars) {
+    const auto* row = dynamic_cast<const EverydayFuBenListBar*>(bar.Get());
+    if (row && row->type == kGuidedDungeonType) return row->gameObject();
+  }
   return nullptr;
 }
 

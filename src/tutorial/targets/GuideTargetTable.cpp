@@ -1,6 +1,5 @@
-// The guide target table: which object each target id names. A screen that exists is reached
-// through its fields; one still to come through objects named as its fields will be, and its
-// rows move to its fields once it is built.
+// The guide target table: which object each target id names, reached through the open screen's
+// own fields as its description binds them.
 
 #include <vector>
 
@@ -14,6 +13,29 @@
 #include "exploration/ui/progress/TanSuoProgressBar.h"
 #include "exploration/ui/progress/TanSuoProgressPanel.h"
 #include "exploration/ui/tasks/TanSuoSmallTaskComponent.h"
+#include "features/collections/altars/JiTanPanel.h"
+#include "features/collections/codex/WeiJieTargetPanel.h"
+#include "features/collections/exhibits/ChenLiePinCell.h"
+#include "features/collections/exhibits/ChenLiePinListPanel.h"
+#include "features/collections/exhibits/ChenLiePinPanel.h"
+#include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/collections/forging/DaZaoGuanPanel.h"
+#include "features/competitive/arena/PVPPanel.h"
+#include "features/competitive/weekly/XueZhanChallengePanel.h"
+#include "features/competitive/weekly/XueZhanZhuZhanPanel.h"
+#include "features/economy/shop/ShopBar.h"
+#include "features/economy/shop/ShopBuyPanels.h"
+#include "features/economy/shop/ShopCell.h"
+#include "features/economy/shop/ShopDaTiePanel.h"
+#include "features/economy/shop/ShopPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
+#include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianChallengePanel.h"
+#include "features/pve/race_trial/ShenGeShiLianListPanel.h"
+#include "features/pve/tower/WuJinGuaJiPanel.h"
+#include "features/pve/tower/WuJinPanel2.h"
+#include "features/recruit/ZhaoMuPanel.h"
+#include "features/recruit/smithing/DaTiePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
 #include "framework/widgets/SelectGroup.h"
@@ -97,7 +119,7 @@ std::vector<GuideTargetRow> MakeRows() {
       {122, P::HomeCityPanel, {Field(&HomeCityPanel::btnMuShen)}},
       {123, P::HomeCityPanel, {Field(&HomeCityPanel::btnWuJinJinJie)}},
       // Recruitment.
-      {2, P::ZhaoMuPanel, {Named("btnTen")}},
+      {2, P::ZhaoMuPanel, {Field(&ZhaoMuPanel::btnTen)}},
       {108, P::ZhaoMuPanel, {FirstClose()}},
       // Heroes.
       {4, P::HeroListPanel, {Field(&HeroListPanel::scrollView), Bar(0), Field(&HeroListBar::cell0)}},
@@ -135,41 +157,43 @@ std::vector<GuideTargetRow> MakeRows() {
       {88, P::MainSkillInfoPanel, {Field(&MainSkillInfoPanel::btnLevelUp)}},
       {100, P::MainSkillInfoPanel, {FirstClose()}},
       // Exhibits.
-      {27, P::ChenLiePinListPanel, {Named("scrollView"), Bar(0)}},
-      {28, P::ChenLiePinTaoZhuangPanel, {Named("cells"), ChildAt(0)}},
-      {29, P::ChenLiePinPanel, {Named("btnShengXing")}},
+      {27, P::ChenLiePinListPanel, {Field(&ChenLiePinListPanel::scrollView), Bar(0)}},
+      {28, P::ChenLiePinTaoZhuangPanel, {Entry(&ChenLiePinTaoZhuangPanel::cells, 0)}},
+      {29, P::ChenLiePinPanel, {Field(&ChenLiePinPanel::btnShengXing)}},
       // Shops.
-      {31, P::ShopPanel, {Named("scrollView"), Bar(0), Named("shopCell0")}},
-      {32, P::ShopBuyPanel, {Named("btnBuy")}},
-      {115, P::ShopBuyPanel2, {Named("btnBuy")}},
+      {31, P::ShopPanel, {Field(&ShopPanel::scrollView), Bar(0), Entry(&ShopBar::shopCells, 0)}},
+      {32, P::ShopBuyPanel, {Field(&ShopBuyPanel::btnBuy)}},
+      {115, P::ShopBuyPanel2, {Field(&ShopBuyPanel2::btnBuy)}},
       // Challenge modes.
-      {35, P::EverydayFuBenEnterPanel, {Named("btnEnter")}},
-      {84, P::EverydayFuBenEnterPanel, {Named("btnEnter")}},
+      {35, P::EverydayFuBenEnterPanel, {Field(&EverydayFuBenEnterPanel::btnEnter)}},
+      {84, P::EverydayFuBenEnterPanel, {Field(&EverydayFuBenEnterPanel::btnEnter)}},
       {83, P::EverydayFuBenListPanel, {}, &Rules::DailyDungeonRow},
-      {38, P::ShenGeShiLianEnterPanel, {Named("btnEnter")}},
-      {61, P::ShenGeShiLianListPanel, {Named("cell"), Named("btnEnter")}},
-      {62, P::ShenGeShiLianChallengePanel, {Named("btnChallenge")}},
-      {65, P::ShenHuaShiLianListPanel, {Named("cell"), Named("btnEnter")}},
-      {39, P::PVPPanel, {Named("btnBox")}},
-      {57, P::PVPPanel, {Named("scrollView"), Bar(0), Named("btnChallenge")}},
-      {41, P::WuJinPanel, {Named("wujinCell"), Named("btnChallenge")}},
-      {97, P::WuJinPanel, {Named("btnGuaJi")}},
+      {38, P::ShenGeShiLianEnterPanel, {Field(&ShenGeShiLianEnterPanel::btnEnter)}},
+      {61, P::ShenGeShiLianListPanel, {Field(&ShenGeShiLianListPanel::cell), Field(&ShenGeShiLianListCell::btnEnter)}},
+      {62, P::ShenGeShiLianChallengePanel, {Field(&ShenGeShiLianChallengePanel::btnChallenge)}},
+      {65,
+       P::ShenHuaShiLianListPanel,
+       {Field(&ShenHuaShiLianListPanel::cell), Field(&ShenHuaShiLianListCell::btnEnter)}},
+      {39, P::PVPPanel, {Field(&PVPPanel::btnBox)}},
+      {57, P::PVPPanel, {Field(&PVPPanel::scrollView), Bar(0), Field(&PVPChallengeBar::btnChallenge)}},
+      {41, P::WuJinPanel, {Field(&WuJinPanel2::wujinCell), Field(&WuJinCell::btnChallenge)}},
+      {97, P::WuJinPanel, {Field(&WuJinPanel2::btnGuaJi)}},
       {80, P::WuJinPanel, {FirstClose()}},
-      {98, P::WuJinGuaJiPanel, {Named("btnLingQu")}},
-      {91, P::XueZhanChallengePanel, {Named("btnBuZhen")}},
-      {92, P::XueZhanChallengePanel, {Named("btnStart")}},
-      {93, P::XueZhanZhuZhanPanel, {Named("btnYiJian")}},
+      {98, P::WuJinGuaJiPanel, {Field(&WuJinGuaJiPanel::btnLingQu)}},
+      {91, P::XueZhanChallengePanel, {Field(&XueZhanChallengePanel::btnBuZhen)}},
+      {92, P::XueZhanChallengePanel, {Field(&XueZhanChallengePanel::btnStart)}},
+      {93, P::XueZhanZhuZhanPanel, {Field(&XueZhanZhuZhanPanel::btnYiJian)}},
       {95, P::XueZhanZhuZhanPanel, {FirstClose()}},
-      {76, P::WeiJieTargetPanel, {Named("scrollView"), Bar(0), Named("btnLingQu")}},
-      {81, P::DaZaoGuanPanel, {Named("btnTen")}},
+      {76, P::WeiJieTargetPanel, {Field(&WeiJieTargetPanel::scrollView), Bar(0), Field(&WeiJieTargetBar::btnLingQu)}},
+      {81, P::DaZaoGuanPanel, {Field(&DaZaoGuanPanel::btnTen)}},
       {82, P::DaZaoGuanPanel, {FirstClose()}},
-      {117, P::DaTiePanel, {Named("btnStart")}},
-      {111, P::DaTiePanel, {Named("btnShop")}},
+      {117, P::DaTiePanel, {Field(&DaTiePanel::btnStart)}},
+      {111, P::DaTiePanel, {Field(&DaTiePanel::btnShop)}},
       {114, P::DaTiePanel, {FirstClose()}},
-      {112, P::ShopDaTiePanel, {Named("scrollViewItem"), Bar(0), Named("shopCell0")}},
+      {112, P::ShopDaTiePanel, {Field(&ShopDaTiePanel::scrollViewItem), Bar(0), Entry(&ShopBar::shopCells, 0)}},
       {113, P::ShopDaTiePanel, {FirstClose()}},
       {119, P::DaTieConfirmPanel, {InChildren<ConfirmPanelBase>(), Field(&ConfirmPanelBase::btnOK)}},
-      {121, P::JiTanPanel, {Named("btnOpen")}},
+      {121, P::JiTanPanel, {Field(&JiTanPanel::btnOpen)}},
       // Exploration.
       {43, P::TanSuoPanel2, {Field(&TanSuoPanel2::btnMap)}},
       {63, P::TanSuoPanel2, {Field(&TanSuoPanel2::btnMap)}},

@@ -6,6 +6,7 @@
 #include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/IRewardDisplay.h"
+#include "ui/common/dialogs/WaitingPanel.h"
 #include "ui/common/items/InfoPanels.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/rewards/DropItemFlyPanel.h"
@@ -25,10 +26,12 @@ GetRewardTips& RewardTips() {
 
 void UiCommon::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&UiCommon::Install, scope);
+  Prefab::Register(scope, UiToolkit::kClickEffect, UiToolkit::DescribeClickEffect());
   Prefab::Register(scope, kConfirmPanelPath, ConfirmPanel::Describe());
   Prefab::Register(scope, kTagConfirmPanelPath, TagConfirmPanel::Describe());
   Prefab::Register(scope, kTipsPanelPath, TipsPanel::Describe());
   Prefab::Register(scope, kPaoMaDengPanelPath, PaoMaDengPanel::Describe());
+  Prefab::Register(scope, WaitingPanel::kPrefabPath, WaitingPanel::Describe());
   Prefab::Register(scope, kGetRewardPanelPath, GetRewardPanel::Describe());
   Prefab::Register(scope, kWuJinGuaJiRewardPanelPath, GetRewardPanel::DescribeWuJin());
   Prefab::Register(scope, kGetRewardLightPanelPath, GetRewardLightPanel::Describe());

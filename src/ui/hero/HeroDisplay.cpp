@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/BasePanel.h"
 #include "models/ModelSet.h"
 #include "models/formation/BuZhenModel.h"
 #include "models/formation/BuZhenVo.h"
@@ -70,6 +72,17 @@ bool InFormation(const HeroVo& hero) {
 bool AnyTip(const HeroVo& hero) {
   return hero.equipTip || hero.qingyiTip || hero.shenhuaTip || hero.shenqiTip || hero.shouhuxingTip ||
          hero.starTip || hero.weiJieTip || hero.baoshiTip;
+}
+
+Prefab::Node BackButton() {
+  VEYRUN_HOTFIX(&BackButton);
+  using namespace Prefab;
+  return std::move(Node("btnClose")
+                       .At(-320, 600)
+                       .Add(Sprite().Size(80, 80))
+                       .Add(BoxCollider({80, 80, 0}))
+                       .Add(Button())
+                       .Bind(&BasePanel::btnCloseBgs));
 }
 
 }  // namespace Veyrun::HeroDisplay

@@ -1,6 +1,7 @@
 #pragma once
 // What the roster cells and the detail screen show alike: the star row, the rank badge, and
-// whether a hero stands in the default main formation.
+// whether a hero stands in the default main formation; and the back button of the full-screen
+// hero screens.
 
 #include <cstdint>
 #include <set>
@@ -9,6 +10,9 @@
 
 #include "platform/engine/objects/Trackable.h"
 
+namespace Veyrun::Prefab {
+class Node;
+}
 namespace Veyrun::Ui {
 class Sprite;
 }
@@ -35,6 +39,9 @@ const StaticHeroWeiJieVo* RankRow(const HeroVo& hero, LoggedGaps& logged);
 bool InFormation(const HeroVo& hero);
 // Any of the hero's growth tips.
 bool AnyTip(const HeroVo& hero);
+// The back button of a full-screen hero screen (roster, hero, main character): its close
+// background, which leads back to where the screen was opened from.
+Prefab::Node BackButton();
 
 }  // namespace HeroDisplay
 

@@ -280,6 +280,7 @@ Prefab::Node HeroListPanel::Describe() {
         panel.intPanelId = PANEL_ID::HeroListPanel;
       }))
       .Children({
+          HeroDisplay::BackButton(),
           HeroFilter::Box(280, 520).Add(Script<SelfCheckBox>(), &P::checkAll),
           Node("selectGroupZhongZu").At(0, 520).Add(Script<SelectGroup>(), &P::selectGroupZhongZu).Children(std::move(races)),
           HeroFilter::Group("selectGroupZhiYe", 460, 7).Add(Script<SelectGroup>(), &P::selectGroupZhiYe),

@@ -136,6 +136,7 @@ Prefab::Node HeroPanel::Describe() {
                     panel.bl3dPanel = true;
                   }));
   root.Children({
+      HeroDisplay::BackButton(),
       HeroStaticInfoComponent::Describe().At(-200, 520),
       Node("widgetZhanLi")
           .At(-200, 440)

@@ -6,6 +6,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
+#include "ui/common/rewards/GetRewardPanel.h"
 #include "ui/common/widgets/CommonShuXingCell.h"
 #include "ui/hero/HeroListPanel.h"
 #include "ui/hero/HeroPanel.h"
@@ -51,7 +52,8 @@ void HeroScreens::Install(InstallScope& scope) {
                    HeroJinJieResultPanel::Describe());
   Prefab::Register(scope, HeroShengXingConfirmShuXingBar::kPrefabPath, HeroShengXingConfirmShuXingBar::Describe());
   Prefab::Register(scope, HeroJinJieResultShuXingBar::kPrefabPath, HeroJinJieResultShuXingBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShuXingPanel), HeroShuXingPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShuXingPanel),
+                   HeroShuXingPanel::Describe(PANEL_ID::HeroShuXingPanel));
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShuXingDescPanel),
                    HeroShuXingDescPanel::Describe());
   HeroScene::Install(scope);
@@ -67,6 +69,9 @@ void HeroScreens::Install(InstallScope& scope) {
                    HeroShengXingResultPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSystemOpenPanel), HeroSystemOpenPanel::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroResetPanel), HeroResetPanel::Describe());
+  // The reset's success notice opens its result as the reward window under the reset's id.
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroResetResultPanel),
+                   GetRewardPanel::DescribeHeroReset());
   EquipScreens::Install(scope);
   // Gems: page 6, its grid row, synthesis with its row, the card, the simple card and reforging.
   Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kBaoShiPage], HeroBaoShiComponent::Describe());

@@ -1,7 +1,7 @@
 #pragma once
 // What the main screen's buttons ask of the recharge screens they open: the page to show, set on
-// the screen once it has loaded. The economy screens install their answer when they are built;
-// until then the stand-in records each call in `calls`.
+// the screen once it has loaded. The economy layer installs the answer; where nothing is
+// installed (a test of the main screen alone) the stand-in records each call in `calls`.
 
 #include <cstdint>
 #include <string>

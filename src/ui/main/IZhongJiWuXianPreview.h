@@ -1,8 +1,8 @@
 #pragma once
 // What the activity menu hands the ultimate boss ladder's preview screen (453) once it has
 // opened it before the event's start: the preview kind, 1 counting down to the start. The
-// boss-ladder screens install their answer when they are built; until then the stand-in records
-// what it was asked, in `calls`.
+// preview screen installs the answer (ZhongJiWuXianYuGaoPanel::InstallPreview); where nothing is
+// installed (a test of the menu alone) the stand-in records what it was asked, in `calls`.
 
 #include <cstdint>
 #include <string>

@@ -6,6 +6,7 @@
 #include "framework/ui/SceneManagers.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
+#include "ui/common/dialogs/WaitingPanel.h"
 #include "ui/main/MainPanel.h"
 
 namespace Veyrun::UiMain {
@@ -32,6 +33,7 @@ MainPanel* BuildMainScene(OnMainPanelStarted onStarted) {
   MainSceneManager* manager = root->AddComponent<MainSceneManager>();
   tree.Wire(*manager);
   MainPanel* panel = PlaceMainPanel(*manager, std::move(onStarted));
+  WaitingPanel::Place(root->transform());
   root->SetActive(true);
   return panel;
 }

@@ -6,15 +6,19 @@
 #include "account/loading/LoadingInstall.h"
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
+#include "core/DataPool.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/IModelFactory.h"
 #include "framework/ui/SceneManagers.h"
 #include "models/ModelFactory.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Scene.h"
+#include "platform/engine/objects/Transform.h"
 #include "support/ScriptedLogicServer.h"
 #include "tables/StaticDataPool.h"
 #include "tables/login/ServerTables.h"
+#include "ui/common/dialogs/WaitingPanel.h"
 #include "ui/main/MainPanel.h"
 #include "ui/main/MainScene.h"
 #include "ui/main/UiMainInstall.h"
@@ -138,6 +142,17 @@ TEST_F(FirstScreenRoadTest, SavedAccountToTheMainScene) {
   EXPECT_EQ(ids[1], Opcodes::REQUEST_LOGIN_WORLD);
   EXPECT_EQ(std::ranges::count(ids, Opcodes::REQUEST_LOGIN_WORLD), 1);
   EXPECT_EQ(main->serverVo->serverId, 7);
+
+  // The numbered requests wait on the main scene's waiting indicator; the stand-in acknowledges
+  // none, so its spinner shows once they have waited 5 s.
+  Engine::GameObject* indicator = Engine::GameObject::Find("WaitingPanel");
+  WaitingPanel* waiting = indicator ? indicator->GetComponent<WaitingPanel>() : nullptr;
+  ASSERT_NE(waiting, nullptr);
+  EXPECT_EQ(indicator->transform()->parent(), MainSceneManager::mainSceneInstance->transform());
+  EXPECT_GT(DataPool::instance->waitPktIndex, DataPool::instance->responsePktIndex);
+  EXPECT_FALSE(waiting->objWait->activeSelf());
+  RunFrames(6 * 60);
+  EXPECT_TRUE(waiting->objWait->activeSelf());
 }
 
 }  // namespace

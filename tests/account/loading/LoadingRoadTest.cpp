@@ -12,6 +12,8 @@
 #include "base/EventCenter.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Scene.h"
+#include "ui/common/dialogs/WaitingPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -39,12 +41,20 @@ TEST_F(LoadingRoadTest, TheLoginAnswerLeadsThroughTheLoadingSceneIntoTheMainScen
                                       CallBackFunctionWithObject::Named(nullptr, "changes", [&](const Payload& p) {
                                         changes.push_back(p.AsString());
                                       }));
+  // The scenes that hold a waiting indicator once built: the loading screen enters the world.
+  std::vector<std::string> waiting;
+  const int loaded = Engine::SceneManager::AddSceneLoadedListener([&](Engine::Scene& scene) {
+    Engine::GameObject* indicator = Engine::GameObject::Find("WaitingPanel");
+    if (indicator && indicator->GetComponent<WaitingPanel>()) waiting.push_back(scene.name());
+  });
   main->loginName = "player01";
   DataPool::instance->logicIp = "127.0.0.1";
   DataPool::instance->logicPort = server->port();
   main->LinkServer(false);
 
   ASSERT_TRUE(EntryTest::RunUntil([&] { return ActiveScene() == "MainScene"; }));
+  Engine::SceneManager::RemoveSceneLoadedListener(loaded);
+  EXPECT_EQ(waiting, std::vector<std::string>{"PreLoadScene"}) << "its indicator stays behind with its scene";
   EXPECT_EQ(changes, std::vector<std::string>{"MainScene"});
   EXPECT_FALSE(loginObject.Alive()) << "handed back and gone with the switch";
   ASSERT_NE(Loading(), nullptr) << "the loading screen outlives the switch";

@@ -18,9 +18,11 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/StandIns.h"
+#include "framework/lua/XluaCallCsTool.h"
 #include "framework/ui/UIManager.h"
 #include "exploration/SceneMoveFixture.h"
 #include "exploration/TestListeners.h"
+#include "exploration/ui/tools/TanSuoDevTools.h"
 #include "exploration/ui/tools/TanSuoJumpTaskTool.h"
 #include "exploration/world/cells/TanSuo3DEnemyCell.h"
 #include "exploration/world/cells/TanSuo3DResourceCell.h"
@@ -367,6 +369,40 @@ TEST_F(JumpTaskToolTest, TheTestUserIdIsASetting) {
   Settings::Current().Set(TanSuoJumpTaskTool::kUserIdSetting, "30000004");
   StartWorld();
   EXPECT_EQ(Tool()->qudaoUserId, "30000004");
+}
+
+// ---- From a script, as the client places it.
+
+TEST_F(JumpTaskToolTest, AScriptSetsAndRunsThePlacedTool) {
+  StartWorld();
+  TanSuoJumpTaskTool* placed = TanSuoDevTools::PlaceJumpTaskTool();
+  ASSERT_NE(placed, nullptr);
+  toolObject = placed->gameObject();
+  EXPECT_EQ(TanSuoDevTools::PlaceJumpTaskTool(), placed) << "one tool a process";
+  const Lua::Status status = XluaCallCsTool::DoLuaScript(R"(
+    local tool = DevTools.JumpTaskTool()
+    tool:SetId(4)
+    tool:JumpTask()
+    tool:FinishOneTask(7)
+    assert(tool.id == 4)
+  )");
+  ASSERT_TRUE(status) << status.Describe();
+  EXPECT_EQ(placed->id, 4);
+  Ints expected = {1, 6, 5, 2, 3, 7};
+  EXPECT_EQ(Sent(), Finished(expected));
+}
+
+TEST_F(JumpTaskToolTest, AScriptWithoutAPlacedToolGetsNilAndABadSettingFails) {
+  StartWorld();
+  const Lua::Status none = XluaCallCsTool::DoLuaScript("assert(DevTools.JumpTaskTool() == nil)");
+  EXPECT_TRUE(none) << none.Describe();
+  toolObject = TanSuoDevTools::PlaceJumpTaskTool()->gameObject();
+  for (const char* bad : {"DevTools.JumpTaskTool():SetGuideId('x')", "DevTools.JumpTaskTool():SetId(2^40)"}) {
+    const Lua::Status status = XluaCallCsTool::DoLuaScript(bad);
+    EXPECT_FALSE(status) << bad;
+    EXPECT_NE(status.message.find("a setting takes a whole number"), std::string::npos) << status.message;
+  }
+  EXPECT_EQ(TanSuoDevTools::JumpTaskTool()->guideId, 0);
 }
 
 // ---- Against the logic server.

@@ -10,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "exploration/SceneMoveFixture.h"
+#include "exploration/ui/tools/TanSuoDevTools.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuo3DChuanSongCell.h"
 #include "exploration/world/tools/PathCopyTool.h"
+#include "framework/lua/XluaCallCsTool.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
@@ -158,6 +161,49 @@ TEST_F(PathCopyToolTest, ARefusedTextIsLoggedAndNothingIsCopied) {
     holder->SetActive(false);
   }
   EXPECT_TRUE(Copied().empty());
+}
+
+// ---- On the open exploration map, as a developer's script reaches it.
+
+class PathCopyToolOnMapTest : public SceneMoveTest {
+ public:
+  // A placed cell of kind `Cell` under the map's item holder, standing on node (x, y).
+  template <class Cell = TanSuo3DBaseCell>
+  Cell* Place(const std::string& name, int32_t x, int32_t y) {
+    Engine::GameObject* go = Engine::GameObject::Create(name, scene->itemTrans.Get());
+    go->transform()->SetLocalPosition(StandingPoint(x, y));
+    return go->AddComponent<Cell>();
+  }
+  void Gate(int32_t id, int32_t x, int32_t y) {
+    auto row = std::make_shared<StaticTanSuoChuanSongVo>();
+    row->id = id;
+    Place<TanSuo3DChuanSongCell>("gate" + std::to_string(id), x, y)->staticTanSuoChuanSongVo = row;
+  }
+};
+
+TEST_F(PathCopyToolOnMapTest, AScriptMeasuresTheOpenMapsPlacedCells) {
+  LoadAt();
+  ASSERT_FALSE(HasFatalFailure());
+  Native::NativeLayer::Reset();
+  Place("npc", 1, 1);
+  Gate(31, 10, 1);  // behind the wall of column 8: round by row 0
+  Gate(32, 1, 6);
+  const Lua::Status status = XluaCallCsTool::DoLuaScript("DevTools.PathCopyTool():FindPath()");
+  ASSERT_TRUE(status) << status.Describe();
+  EXPECT_EQ(PathCopyToolTest::Copied(), (std::vector<std::string>{"npc,32|31\n"}));
+  EXPECT_TRUE(log->Contains("加载地图数据成功"));
+  // The tool stays on the map's item holder: asked again, the same one.
+  PathCopyTool* tool = TanSuoDevTools::PathCopyToolOnMap();
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(tool->gameObject(), scene->itemTrans->gameObject());
+  EXPECT_EQ(TanSuoDevTools::PathCopyToolOnMap(), tool);
+}
+
+TEST_F(PathCopyToolOnMapTest, WithNoMapOpenAScriptGetsNil) {
+  StartWorld();
+  const Lua::Status status = XluaCallCsTool::DoLuaScript("assert(DevTools.PathCopyTool() == nil)");
+  EXPECT_TRUE(status) << status.Describe();
+  EXPECT_TRUE(log->Contains("DevTools.PathCopyTool: no exploration map is open"));
 }
 
 }  // namespace

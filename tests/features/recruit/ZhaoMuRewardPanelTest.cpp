@@ -287,7 +287,9 @@ TEST_F(ZhaoMuRewardPanelTest, EntriesThatDoNotFitTheCardsAreBoundedAndLogged) {
     UiObject screen = Show(Record(c.drawn), true);
     ASSERT_TRUE(RunUntil([&] { return Result() && Result()->blClose; })) << c.name;
     EXPECT_EQ(screen.Find("ZhaoMuRewardCell").Active(), c.cardShown) << c.name;
-    if (c.cardShown) EXPECT_EQ(screen.Find(Card("txtName")).Text(), c.name0) << c.name;
+    if (c.cardShown) {
+      EXPECT_EQ(screen.Find(Card("txtName")).Text(), c.name0) << c.name;
+    }
     EXPECT_TRUE(log->Contains(c.logged)) << c.name;
     EXPECT_TRUE(DrawsRecord::Get().heroGets.empty()) << c.name;
     ASSERT_TRUE(screen.Find("btnSkip").Click());

@@ -1,4 +1,4 @@
-// An asset no package holds: a part of the client not built yet is one warning, a fault one error.
+// An asset no package holds: art the package does not ship is one warning, a fault one error.
 
 #include <optional>
 #include <string>
@@ -49,7 +49,7 @@ class MissingAssetsTest : public ScreenTest {
   InstallScope optional;
 };
 
-TEST_F(MissingAssetsTest, AnAbsencePartsNotBuiltExplainIsAWarningAndAnyOtherAnError) {
+TEST_F(MissingAssetsTest, AnAbsenceOfUnshippedArtIsAWarningAndAnyOtherAnError) {
   struct Case {
     const char* path;
     Kind kind;

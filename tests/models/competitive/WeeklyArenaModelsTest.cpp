@@ -219,8 +219,10 @@ TEST_F(WeeklyArenaModelsTest, MatchesMergeByRoundAndIndexAndTheFinalOnlyWithHd) 
   Json noIndex = Match(3, "f", "g", "");
   noIndex.erase("i");
   ASSERT_TRUE(Dispatch(Bracket({badCard, noIndex}, {}, {}, {}, nullptr, {}, 2)));
-  EXPECT_TRUE(log.Contains("match of \"biwu32\" 0: key \"h\": key \"k\" missing; the rest applied"));
-  EXPECT_TRUE(log.Contains("match of \"biwu32\" 1 skipped: key \"i\" missing"));
+  EXPECT_TRUE(log.Contains("XueZhanBiWuModel.Update: response 1101: match of \"biwu32\" 1 skipped: key \"i\" "
+                           "missing (1 of 2 matches skipped); match of \"biwu32\" 0: key \"h\": key \"k\" missing "
+                           "(1 of 2 matches read in part); the rest applied"));
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
   ASSERT_EQ(model.biwu32.size(), 2u);
   EXPECT_EQ(model.GetBiWuVo(32, 2)->roleVo2->jifen, 0);
 
@@ -237,6 +239,32 @@ TEST_F(WeeklyArenaModelsTest, MatchesMergeByRoundAndIndexAndTheFinalOnlyWithHd) 
   EXPECT_TRUE(log.Contains("XueZhanBiWuModel.Update: response 1101: key \"biwu2\" missing while \"hd\" is true"));
   EXPECT_TRUE(model.biwu32.empty());
   EXPECT_EQ(model.biwu2->winId, "");
+}
+
+TEST_F(WeeklyArenaModelsTest, AByeIsDataAndBadMatchesOfEveryRoundMakeOneLine) {
+  XueZhanBiWuModel& model = *models->xueZhanBiWuModel;
+  // A bye: the side without a player comes without a card.
+  Json bye = Match(2, "c", "", "c");
+  bye.erase("h");
+  Engine::LogRecorder log;
+  ASSERT_TRUE(Dispatch(Bracket({Match(1, "a", "b", "a"), bye}, {Match(1, "a", "c", "")}, {}, {}, nullptr)));
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 0u);
+  EXPECT_EQ(model.GetBiWuVo(32, 2)->roleVo1->roleId, "c");
+  EXPECT_EQ(XueZhanBiWuModel::GetBiWuRoleVo(*model.GetBiWuVo(32, 2), false), nullptr);
+
+  // Bad matches in two rounds and a card with a bad hero: one line for the whole message.
+  Json noIndex = Match(3, "d", "e", "");
+  noIndex.erase("i");
+  Json noCard = Match(4, "f", "g", "");
+  noCard.erase("g");
+  Json badHero = Match(1, "h", "j", "");
+  badHero["g"]["g"].push_back(7);
+  ASSERT_TRUE(Dispatch(Bracket({noIndex, noCard}, {noIndex, badHero}, {}, {}, nullptr)));
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("match of \"biwu32\" 0 skipped: key \"i\" missing (2 of 4 matches skipped); match of "
+                           "\"biwu32\" 1: key \"g\" missing (2 of 4 matches read in part); the rest applied"));
+  ASSERT_EQ(model.biwu16.size(), 1u);
+  EXPECT_EQ(model.biwu16[0]->roleVo1->heros.size(), 1u) << "the readable hero is kept";
 }
 
 TEST_F(WeeklyArenaModelsTest, TheHandicapCountsTheNewestRunOfWins) {

@@ -101,8 +101,11 @@ TEST_F(ContestModelsTest, ABadMatchIsSkippedAndABadBracketChangesNothing) {
   badCard["g"].erase("z1");
   Engine::LogRecorder log;
   ASSERT_TRUE(Dispatch(Bracket({noIndex, badCard, Match(4, 32, "p1", "p7", "")}, 2)));
-  EXPECT_TRUE(log.Contains("WeiMianZhanBiWuModel.Update: response 1133: match 0 skipped: key \"j\" missing"));
-  EXPECT_TRUE(log.Contains("match 1: key \"g\": key \"z1\" missing; the rest applied"));
+  // One line for the message: the first of each kind of problem, with their counts.
+  EXPECT_TRUE(log.Contains("WeiMianZhanBiWuModel.Update: response 1133: match 0 skipped: key \"j\" missing "
+                           "(1 of 3 matches skipped); match 1: key \"g\": key \"z1\" missing (1 of 3 matches read "
+                           "in part); the rest applied"));
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
   EXPECT_EQ(model.biwuList.size(), 3u);
   EXPECT_EQ(model.GetBiWuVo(3)->roleVo1->zhanli1, 0) << "a new card keeps the default";
   EXPECT_EQ(model.biwu32.size(), 1u);
@@ -119,6 +122,37 @@ TEST_F(ContestModelsTest, ABadMatchIsSkippedAndABadBracketChangesNothing) {
   EXPECT_FALSE(Dispatch(noOperate));
   EXPECT_TRUE(log.Contains("WeiMianZhanBiWuModel.Update: response 1133: key \"operate\" missing; nothing changed"));
   EXPECT_EQ(model.biwuList.size(), 4u) << "a rejected start afresh clears nothing";
+}
+
+TEST_F(ContestModelsTest, AByeIsDataAndAMalformedBracketLogsOneLineWithItsCounts) {
+  WeiMianZhanBiWuModel& model = *models->weiMianZhanBiWuModel;
+  // A good bracket of three matches with byes: the side without a player has no card at all.
+  Json bye = Match(2, 64, "p3", "", "p3");
+  bye.erase("h");
+  Json emptyMatch = Match(3, 64, "", "", "");
+  emptyMatch.erase("g");
+  emptyMatch.erase("h");
+  Engine::LogRecorder log;
+  ASSERT_TRUE(Dispatch(Bracket({Match(1, 64, "p1", "p2", ""), bye, emptyMatch})));
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 0u);
+  EXPECT_EQ(model.biwu64.size(), 3u);
+  EXPECT_EQ(WeiMianZhanBiWuModel::GetBiWuRoleVo(*model.GetBiWuVo(2), true)->roleId, "p3");
+  EXPECT_EQ(WeiMianZhanBiWuModel::GetBiWuRoleVo(*model.GetBiWuVo(2), false), nullptr);
+
+  // A player's side without its card is a fault; so is a match without its number. Thousands
+  // of them still make one line.
+  std::vector<Json> matches;
+  for (int32_t k = 0; k < 3000; ++k) {
+    Json m = Match(100 + k, 64, "q" + std::to_string(k), "r" + std::to_string(k), "");
+    if (k % 3 == 0) m.erase("j");
+    if (k % 3 == 1) m.erase("h");
+    matches.push_back(std::move(m));
+  }
+  ASSERT_TRUE(Dispatch(Bracket(std::move(matches))));
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("response 1133: match 0 skipped: key \"j\" missing (1000 of 3000 matches skipped); "
+                           "match 1: key \"h\" missing (1000 of 3000 matches read in part); the rest applied"));
+  EXPECT_EQ(model.biwu64.size(), 2000u) << "every readable match is kept";
 }
 
 // ---- Fights and replays ----
@@ -275,8 +309,10 @@ TEST_F(ContestModelsTest, APastMonthKeepsWhatItsMatchesCanGive) {
   noRank.erase("a");
   Engine::LogRecorder log;
   ASSERT_TRUE(Dispatch(Month(5, {noRank, badReplay})));
-  EXPECT_TRUE(log.Contains("WeiMianZhanLogModel.Update: response 1135: match 0: key \"a\" missing; the rest applied"));
-  EXPECT_TRUE(log.Contains("match 1: key \"d\": replay refused: not JSON text, so that replay is kept"));
+  // One line for the month's matches: the first problem and how many matches had one.
+  EXPECT_TRUE(log.Contains("WeiMianZhanLogModel.Update: response 1135: match 0: key \"a\" missing (2 of 2 matches "
+                           "read in part); the rest applied"));
+  EXPECT_EQ(log.CountOf(Engine::LogType::Error), 1u);
   ASSERT_TRUE(model.GetLog(5));
   const auto& battles = model.GetLog(5)->battles;
   ASSERT_EQ(battles.size(), 2u);

@@ -130,7 +130,7 @@ TEST_F(ContestModelsTest, APartialResponse1134AppliesWhatItCanRead) {
          EXPECT_EQ(model.saijiJiFen, 1300);
        }},
       {"a hero without its index", [](Json& own, Json&) { own["e"][0].erase("b"); },
-       "hero 0 skipped: key \"b\" missing",
+       "key \"d\": hero 0 skipped: key \"b\" missing (1 of 2 heroes skipped); the rest applied",
        [&] {
          ASSERT_EQ(model.heros.size(), 1u);
          EXPECT_EQ(model.heros[0]->index, 12);

@@ -70,7 +70,9 @@ class Normal3DSceneTest : public ScreenTest, public ::testing::WithParamInterfac
   std::optional<bool> Load(Engine::Vector2 size, Engine::Vector2Int start, const std::string& path, bool reset = true) {
     std::optional<bool> told;
     scene->InitMap(size, start, path, reset, [&told](bool built) { told = built; });
-    if (!GetParam()) EXPECT_TRUE(told.has_value()) << "a loader that completes at once builds within the call";
+    if (!GetParam()) {
+      EXPECT_TRUE(told.has_value()) << "a loader that completes at once builds within the call";
+    }
     RunUntil([&told] { return told.has_value(); }, 120);
     return told;
   }

@@ -109,8 +109,12 @@ TEST_F(Normal3DSceneTouchTest, WhereATouchStartsDecidesBetweenPanAndJoystick) {
     EXPECT_EQ(CameraAt().x != before.x, c.pans) << c.what;
     Release(c.start + Vector3(-120, 0, 0));
     EXPECT_FALSE(scene->joystickShowed) << c.what;
-    if (c.joystickAtDrag) EXPECT_EQ(joystick.back(), false) << c.what << ": hidden at the touch end";
-    if (c.pans) EXPECT_TRUE(joystick.empty()) << c.what << ": never joystick mode";
+    if (c.joystickAtDrag) {
+      EXPECT_EQ(joystick.back(), false) << c.what << ": hidden at the touch end";
+    }
+    if (c.pans) {
+      EXPECT_TRUE(joystick.empty()) << c.what << ": never joystick mode";
+    }
   }
   EXPECT_TRUE(goals.empty());
 }

@@ -1,6 +1,6 @@
-// The coaches over fixture screen states: the real hero, main-character, home-city and
-// exploration screens built from their descriptions and listed as open, bare panels with
-// objects named as their fields for screens still to come, and the models they read.
+// The coaches over fixture screen states: the real screens, built from their descriptions or as
+// the player's layers register them, listed as open; bare panels for popups whose content the
+// coaches do not read; and the models they read.
 
 #include <functional>
 #include <memory>
@@ -11,12 +11,22 @@
 
 #include "core/DataPool.h"
 #include "exploration/world/TanSuo3DScene.h"
+#include "features/collections/codex/HuoBanTuJianListPanel.h"
+#include "features/collections/codex/HuoBanTuJianPanel.h"
+#include "features/collections/codex/HuoBanTuJianProgressPanel.h"
+#include "features/collections/exhibits/ChenLiePinListPanel.h"
+#include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
+#include "features/pve/tower/WuJinGuaJiPanel.h"
+#include "features/pve/tower/WuJinPanel2.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "framework/widgets/SelectGroup.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
+#include "models/collections/ChenLiePinModel.h"
 #include "models/exploration/TanSuoModel.h"
 #include "models/exploration/WuJinModel.h"
 #include "models/formation/BuZhenModel.h"
@@ -26,6 +36,7 @@
 #include "models/role/RoleVo.h"
 #include "models/role/SystemOpenModel.h"
 #include "tables/StaticDataPool.h"
+#include "tables/exploration/DailyTables.h"
 #include "tables/exploration/MapTables.h"
 #include "tables/exploration/TowerTables.h"
 #include "tables/hero/RankTables.h"
@@ -284,78 +295,87 @@ TEST_F(CoachesTest, OnTheHeroScreenTheRankCoachClearsPopupsThenHoldsRankUpThenMo
   EXPECT_FALSE(done.GetNextStep().has_value());
 }
 
-TEST_F(CoachesTest, TheExhibitAndCodexCoachesReadTheirScreensByTheirFieldsNames) {
+TEST_F(CoachesTest, TheExhibitAndCodexCoachesReadTheirScreensFields) {
   struct Case {
     const char* name;
     bool codex;
-    // Builds the screens; answers the expected target (null: no step).
+    // Opens the screens; answers the expected target (null: no step).
     std::function<GameObject*()> state;
     std::string desc;
     bool waitsForExhibit = false;
     bool waitsForCodex = false;
   };
+  const auto hall = [&] { return Installed<ChenLiePinListPanel>(P::ChenLiePinListPanel); };
+  // The exhibit hall with one set open, its star-up notice as given.
+  const auto set = [&](bool notice) {
+    hall();
+    auto* screen = Installed<ChenLiePinTaoZhuangPanel>(P::ChenLiePinTaoZhuangPanel);
+    screen->chenLiePinTaoZhuangData = std::make_shared<ChenLiePinTaoZhuangData>(nullptr);
+    screen->chenLiePinTaoZhuangData->tip = notice;
+    return screen;
+  };
+  // The codex hall with one hero's codex and its collection progress open, its dot as given.
+  const auto progress = [&](bool dot) {
+    Installed<HuoBanTuJianListPanel>(P::HuoBanTuJianListPanel);
+    Installed<HuoBanTuJianPanel>(P::HuoBanTuJianPanel);
+    auto* screen = Installed<HuoBanTuJianProgressPanel>(P::HuoBanTuJianProgressPanel);
+    screen->redpoint->SetActive(dot);
+    return screen;
+  };
   const Case cases[] = {
-      {"exhibit list: the first quick icon", false,
-       [&] {
-         GameObject* icons = Add(Bare(P::ChenLiePinListPanel)->gameObject(), "quickIcons");
-         GameObject* first = Add(icons, "icon0");
-         Add(icons, "icon1");
+      {"exhibit hall: the first quick icon", false,
+       [&]() -> GameObject* {
+         GameObject* first = hall()->quickIcons.at(0)->gameObject();
+         first->SetActive(true);
          return first;
        },
        "点击陈列品"},
-      {"exhibit list: the first quick icon hidden", false,
+      {"exhibit hall: the first quick icon hidden", false,
        [&]() -> GameObject* {
-         Add(Add(Bare(P::ChenLiePinListPanel)->gameObject(), "quickIcons"), "icon0")->SetActive(false);
+         hall()->quickIcons.at(0)->gameObject()->SetActive(false);
          return nullptr;
        },
        ""},
       {"set with its star-up notice: one-key star-up", false,
-       [&] {
-         Bare(P::ChenLiePinListPanel);
-         BasePanel* set = Popup(P::ChenLiePinTaoZhuangPanel);
-         Add(Add(set->gameObject(), "chenLiePinTaoZhuangData"), "tip");
-         return Add(set->gameObject(), "btnYiJian");
-       },
-       "点击一键升星", true},
-      {"set without the notice: closed", false,
-       [&] {
-         Bare(P::ChenLiePinListPanel);
-         BasePanel* set = Popup(P::ChenLiePinTaoZhuangPanel);
-         Add(Add(set->gameObject(), "chenLiePinTaoZhuangData"), "tip")->SetActive(false);
-         return set->btnCloseBgs.front().Get();
-       },
+       [&]() -> GameObject* { return set(true)->btnYiJian.Get(); }, "点击一键升星", true},
+      {"set without the notice: closed", false, [&]() -> GameObject* { return set(false)->btnCloseBgs.at(0).Get(); },
        "点击关闭"},
-      {"codex list: the quick-guide button while its group shows", true,
-       [&] {
-         BasePanel* list = Bare(P::HuoBanTuJianListPanel);
-         Add(list->gameObject(), "groupQuickGuide");
-         return Add(Add(list->gameObject(), "btnQuickGuide"), "hero0");
+      {"set without the notice, its activation popup open: the popup closed first", false,
+       [&]() -> GameObject* {
+         set(false);
+         return Installed<BasePanel>(P::ChenLiePinTaoZhuangJiHuoPanel)->btnCloseBgs.at(0).Get();
+       },
+       ""},
+      {"codex hall: the quick-guide button while its group shows", true,
+       [&]() -> GameObject* {
+         auto* list = Installed<HuoBanTuJianListPanel>(P::HuoBanTuJianListPanel);
+         list->groupQuickGuide->SetActive(true);
+         return list->btnQuickGuide.at(0).Get();
        },
        "选择伙伴"},
-      {"codex list: the group hidden", true,
+      {"codex hall: the group hidden", true,
        [&]() -> GameObject* {
-         BasePanel* list = Bare(P::HuoBanTuJianListPanel);
-         Add(list->gameObject(), "groupQuickGuide")->SetActive(false);
-         Add(Add(list->gameObject(), "btnQuickGuide"), "hero0");
+         Installed<HuoBanTuJianListPanel>(P::HuoBanTuJianListPanel)->groupQuickGuide->SetActive(false);
          return nullptr;
        },
        ""},
       {"codex of a hero: the collection progress", true,
-       [&] {
-         Bare(P::HuoBanTuJianListPanel);
-         return Add(Bare(P::HuoBanTuJianPanel)->gameObject(), "btnShouJiDu");
+       [&]() -> GameObject* {
+         Installed<HuoBanTuJianListPanel>(P::HuoBanTuJianListPanel);
+         return Installed<HuoBanTuJianPanel>(P::HuoBanTuJianPanel)->btnShouJiDu.Get();
        },
        "点击收集度"},
       {"progress with its dot: claim and wait for the codex answer", true,
-       [&] {
-         Bare(P::HuoBanTuJianListPanel);
-         Bare(P::HuoBanTuJianPanel);
-         BasePanel* progress = Popup(P::HuoBanTuJianProgressPanel);
-         Add(progress->gameObject(), "redpoint");
-         return Add(progress->gameObject(), "btnLingQu");
+       [&]() -> GameObject* { return progress(true)->btnLingQu.Get(); }, "点击领取", false, true},
+      {"progress without its dot: its own quick-guide button", true,
+       [&]() -> GameObject* {
+         HuoBanTuJianProgressPanel* screen = progress(false);
+         screen->groupQuickGuide->SetActive(true);
+         return screen->btnQuickGuide.at(0).Get();
        },
-       "点击领取", false, true},
+       "选择伙伴"},
   };
+  InstallScope screens = InstallScreens();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     manager->goList.clear();
@@ -375,6 +395,42 @@ TEST_F(CoachesTest, TheExhibitAndCodexCoachesReadTheirScreensByTheirFieldsNames)
     ExpectStep(step, {target, 0, c.desc});
     EXPECT_EQ(step->checkEventChenLiePin, c.waitsForExhibit);
     EXPECT_EQ(step->checkEventTuJianGuan, c.waitsForCodex);
+  }
+}
+
+TEST_F(CoachesTest, TheHomeCityCoachesStartAtTheirDefeatButtonThenTheHomeCitysBuilding) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<BattleFailGuide>()> coach;
+    bool defeat;
+    Engine::Ref<Engine::GameObject> BattleFailPanel::*defeatButton;
+    Engine::Ref<Engine::GameObject> HomeCityPanel::*cityButton;
+    std::string desc;
+    float delay;
+  };
+  const auto exhibits = [] { return std::make_unique<BFGChenLiePin>(); };
+  const auto codex = [] { return std::make_unique<BFGTuJian>(); };
+  const Case cases[] = {
+      {"exhibits after a defeat", exhibits, true, &BattleFailPanel::btnChenLiePin, nullptr, "培养陈列品", 0.1f},
+      {"exhibits: the hall", exhibits, false, nullptr, &HomeCityPanel::btnChenLieGuan, "前往陈列馆", 1.1f},
+      {"codex after a defeat", codex, true, &BattleFailPanel::btnTuJian, nullptr, "前往图鉴馆", 0.1f},
+      {"codex: the hall", codex, false, nullptr, &HomeCityPanel::btnTuJianGuan, "前往图鉴馆", 1.1f},
+      {"daily dungeon: the dungeon button", [] { return std::make_unique<BFGFuBen>(6); }, false, nullptr,
+       &HomeCityPanel::btnFuBen, "进入副本", 1.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    manager->goList.clear();
+    Main(CoachReads::kHomeCity);
+    auto* city = Real<HomeCityPanel>(P::HomeCityPanel, HomeCityPanel::Describe());
+    ASSERT_NE(city, nullptr);
+    GameObject* want =
+        c.defeat ? (Real<BattleFailPanel>(P::BattleFailPanel, BattleFailPanel::Describe())->*c.defeatButton).Get()
+                 : (city->*c.cityButton).Get();
+    ASSERT_NE(want, nullptr);
+    const CoachStep step = c.coach()->GetNextStep();
+    ExpectStep(step, {want, 0, c.desc});
+    EXPECT_FLOAT_EQ(step->delay, c.delay);
   }
 }
 
@@ -591,9 +647,9 @@ TEST_F(MainLevelCoachTest, ClaimableIdleRewardsComeFirstAndTheClaimAlsoEndsOnThe
     EXPECT_FALSE(coach.checkMap) << "no exploration scene: no map with enemies left";
   }
 
+  InstallScope screens = InstallScreens();
   Main(CoachReads::kHomeCity);
-  BasePanel* claim = Popup(P::WuJinGuaJiPanel);
-  GameObject* lingQu = Add(claim->gameObject(), "btnLingQu");
+  GameObject* lingQu = Installed<WuJinGuaJiPanel>(P::WuJinGuaJiPanel)->btnLingQu.Get();
   Tower(4, 2, 50, 100);
   BFGMainLevel coach;
   ASSERT_TRUE(coach.CheckGuide());
@@ -698,16 +754,43 @@ TEST_F(CoachesTest, TheCallersCoachesGiveNoStepWhereThereIsNothingToLeadTo) {
 }
 
 TEST_F(CoachesTest, TheDungeonCoachPicksTheListRowOfItsTypeAndStopsAtTheEntry) {
+  InstallScope screens = InstallScreens();
   Main(CoachReads::kHomeCity);
-  BasePanel* list = Bare(P::EverydayFuBenListPanel);
-  GameObject* rows = Add(list->gameObject(), "scrollView");
-  Add(rows, "EverydayFuBenListBar1");
-  GameObject* six = Add(rows, "EverydayFuBenListBar6");
+  auto* list = Installed<EverydayFuBenListPanel>(P::EverydayFuBenListPanel);
+  const Prefab::Node row = EverydayFuBenListBar::Describe();
+  std::vector<GameObject*> rows;
+  for (int32_t type : {1, 6, 6}) {
+    auto* bar = AddBar<EverydayFuBenListBar>(list->scrollView.Get(), &row);
+    bar->type = type;
+    rows.push_back(bar->gameObject());
+  }
   BFGFuBen coach(6);
-  ExpectStep(coach.GetNextStep(), {six, 0, "前往每日副本"});
+  ExpectStep(coach.GetNextStep(), {rows[1], 0, "前往每日副本"});
   EXPECT_FALSE(BFGFuBen(2).GetNextStep().has_value()) << "no row of that type";
-  Bare(P::EverydayFuBenEnterPanel);
+  Installed<EverydayFuBenEnterPanel>(P::EverydayFuBenEnterPanel);
   EXPECT_FALSE(coach.GetNextStep().has_value()) << "arrived";
+}
+
+TEST_F(MainLevelCoachTest, TheTowerStepsReadTheTowerScreensOwnButtons) {
+  InstallScope screens = InstallScreens();
+  Main(CoachReads::kHomeCity);
+  auto* tower = Installed<WuJinPanel2>(P::WuJinPanel);
+  {
+    SCOPED_TRACE("claiming the idle rewards on the tower screen");
+    Tower(4, 2, 50, 100);
+    BFGMainLevel coach;
+    ASSERT_TRUE(coach.CheckGuide());
+    ExpectStep(coach.GetNextStep(), {tower->btnGuaJi.Get(), 0, "领取挂机奖励"});
+  }
+  {
+    SCOPED_TRACE("challenging with the tower screen on top");
+    ASSERT_FALSE(tower->btnCloseBgs.empty());
+    manager->layerObjs[1].emplace_back(tower);
+    BFGMainLevel coach;
+    coach.checkManHuang = true;
+    ExpectStep(coach.GetNextStep(), {tower->wujinCell->btnChallenge.Get(), 0, "挑战蛮荒试炼"});
+    EXPECT_FALSE(coach.checkManHuang) << "the challenge clears the sub-goals";
+  }
 }
 
 }  // namespace

@@ -305,7 +305,9 @@ TEST_F(GuideBattleFailPanelTest, TheTipIsChosenByTheTargetsWorldHeight) {
   const Case cases[] = {{"btnHigh", true}, {"btnMiddle", false}, {"btnLow", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    if (std::string(c.button) == "btnMiddle") ASSERT_EQ(Button(c.button)->transform()->position().y, 0.0f);
+    if (std::string(c.button) == "btnMiddle") {
+      ASSERT_EQ(Button(c.button)->transform()->position().y, 0.0f);
+    }
     auto coach = std::make_shared<ScriptedCoach>();
     coach->steps = {[&] { return At(c.button, "点这里"); }};
     GuideBattleFailPanel* panel =

@@ -1,10 +1,11 @@
 // The guide mask (5007) over a fixture panel: lifting the step's target above the cover and
 // putting it back, the click and press that move the guide on, the forced block, the bubble's
-// side and clamp, the icon fly before pointing, the panel waits and the blocking load. The guide
-// engine is a fixture that counts what the mask asks of it; targets are named by the target
-// stand-in installed for the test.
+// side and clamp, the icon fly before pointing and the daily dungeon's unlock icon, the panel
+// waits and the blocking load. The guide engine is a fixture that counts what the mask asks of
+// it; targets are named by the target stand-in installed for the test.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "core/StaticGuideOpenVo.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/services/GuideCommonManagerBase.h"
+#include "features/pve/daily_dungeon/ISystemUnlockIcon.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/_3DClickListener.h"
 #include "platform/engine/Input.h"
@@ -516,6 +518,34 @@ TEST_F(GuideMaskPanelTest, AnIconFlyWithoutATargetIdClosesAtOnceAndRunsNothing) 
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::GuideIconFlyPanel));
   RunFrames(200);
   EXPECT_EQ(ran, 0);
+}
+
+TEST_F(GuideMaskPanelTest, TheDailyDungeonsUnlockIconFliesItsSystemRowToTheButtonAndRunsNothingAfter) {
+  GameObject* button = GameObject::Create("towerButton", fixture.get()->transform());
+  button->transform()->SetPosition({200, -300, 0});
+  targets.targets[kFlyTargetId] = button->transform();
+  StaticSystemOpenVo row;
+  row.id = 12;
+  row.icon = "icon_tower";
+  row.desc = "爬塔开启";
+  row.flyId = kFlyTargetId;
+  // As the daily dungeon's result opens it: the icon screen by id, set up through the seam.
+  ui->CreateAsync(PANEL_ID::GuideIconFlyPanel, [&](GameObject* go) {
+    ASSERT_NE(go, nullptr);
+    SystemUnlockIconSeam::Get().Create(*go, row);
+  });
+  UiObject fly = Shown(PANEL_ID::GuideIconFlyPanel);
+  ASSERT_TRUE(fly);
+  auto* panel = fly.get()->GetComponent<GuideIconFlyPanel>();
+  EXPECT_EQ(panel->systemOpenId, std::optional<int32_t>(12));
+  EXPECT_FALSE(panel->action) << "no action";
+  EXPECT_EQ(fly.Find("txtDesc").Text(), "爬塔开启");
+  EXPECT_EQ(fly.Find("imgIcon").SpriteName(), "icon_tower");
+  Engine::Transform* icon = panel->imgIcon->transform();
+  EXPECT_NEAR(panel->twp->to.x, icon->parent()->InverseTransformPoint({200, -300, 0}).x, 1e-3);
+  EXPECT_TRUE(panel->twp->isPlaying());
+  EXPECT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::GuideIconFlyPanel); }, 200)) << "closes on time";
+  EXPECT_EQ(engine.advances, 0);
 }
 
 TEST_F(GuideMaskPanelTest, APanelStepMovesOnWhenItsPanelClosesOrOpens) {

@@ -1,6 +1,11 @@
 #include "tutorial/targets/GuideTargetsFixture.h"
 
+#include "exploration/ExplorationInstall.h"
+#include "features/FeaturesInstall.h"
+#include "scenes/ScenesInstall.h"
 #include "tutorial/targets/GuideTargets.h"
+#include "ui/UiInstall.h"
+#include "ui/main/UiMainInstall.h"
 
 namespace Veyrun::Testing {
 
@@ -20,6 +25,14 @@ void GuideTargetsTest::TearDown() {
   ScreenTest::TearDown();
 }
 
+InstallScope GuideTargetsTest::InstallScreens() {
+  InstallScope layers;
+  for (auto* install :
+       {&UiLayer::Install, &UiMain::Install, &Exploration::Install, &Scenes::Install, &Features::Install})
+    layers.Adopt(install());
+  return layers;
+}
+
 void GuideTargetsTest::Place(BasePanel* screen, int32_t panelId) {
   screen->intPanelId = panelId;
   manager->goList.emplace_back(screen->gameObject());
@@ -31,25 +44,6 @@ BasePanel* GuideTargetsTest::Bare(int32_t panelId, int closeButtons) {
   for (int i = 0; i < closeButtons; ++i) screen->btnCloseBgs.emplace_back(Add(go, "BtnClose" + std::to_string(i)));
   Place(screen, panelId);
   return screen;
-}
-
-Engine::GameObject* GuideTargetsTest::Chain(Engine::GameObject* from, std::initializer_list<std::string> names) {
-  Engine::GameObject* at = from;
-  for (const std::string& name : names) {
-    if (!name.empty() && name[0] == '#') {
-      const int row = std::stoi(name.substr(1));
-      auto* list = at->AddComponent<EndlessScrollView>();
-      EndlessScrollBar* chosen = nullptr;
-      for (int i = 0; i < row + 2; ++i) {
-        EndlessScrollBar* bar = AddBar(list);
-        if (i == row) chosen = bar;
-      }
-      at = chosen->gameObject();
-    } else {
-      at = Add(at, name);
-    }
-  }
-  return at;
 }
 
 Engine::GameObject* GuideTargetsTest::Add(Engine::GameObject* parent, const std::string& name) {

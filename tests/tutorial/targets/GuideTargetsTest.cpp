@@ -15,12 +15,37 @@
 #include "exploration/ui/progress/TanSuoProgressBar.h"
 #include "exploration/ui/progress/TanSuoProgressBox.h"
 #include "exploration/ui/progress/TanSuoProgressPanel.h"
+#include "features/collections/altars/JiTanPanel.h"
+#include "features/collections/codex/WeiJieTargetPanel.h"
+#include "features/collections/exhibits/ChenLiePinCell.h"
+#include "features/collections/exhibits/ChenLiePinListPanel.h"
+#include "features/collections/exhibits/ChenLiePinPanel.h"
+#include "features/collections/exhibits/ChenLiePinTaoZhuangPanel.h"
+#include "features/collections/forging/DaZaoGuanPanel.h"
+#include "features/competitive/arena/PVPPanel.h"
+#include "features/competitive/weekly/XueZhanChallengePanel.h"
+#include "features/competitive/weekly/XueZhanZhuZhanPanel.h"
+#include "features/economy/shop/ShopBar.h"
+#include "features/economy/shop/ShopBuyPanels.h"
+#include "features/economy/shop/ShopCell.h"
+#include "features/economy/shop/ShopDaTiePanel.h"
+#include "features/economy/shop/ShopPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
+#include "features/pve/daily_dungeon/EverydayFuBenListPanel.h"
+#include "features/pve/deification_trial/ShenHuaShiLianListPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianChallengePanel.h"
+#include "features/pve/race_trial/ShenGeShiLianListPanel.h"
+#include "features/pve/tower/WuJinGuaJiPanel.h"
+#include "features/pve/tower/WuJinPanel2.h"
+#include "features/recruit/ZhaoMuPanel.h"
+#include "features/recruit/smithing/DaTiePanel.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/PublicPanels.h"
 #include "framework/widgets/SelectGroup.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "tables/exploration/DailyTables.h"
 #include "tables/exploration/MapTables.h"
 #include "tutorial/TutorialInstall.h"
 #include "tutorial/targets/GuideTargets.h"
@@ -266,8 +291,9 @@ TEST_F(GuideTargetsLookupTest, TheSeamAnswersThroughTheTutorialUntilItsScopeEnds
 }
 
 // One row per panel. The expected object is named by the panel's own field as its description
-// binds it (or by the object names a screen still to come is reached through).
+// binds it.
 TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
+  InstallScope screens = InstallScreens();
   struct Case {
     const char* name;
     int32_t id;
@@ -407,68 +433,73 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
          return Real<TanSuoEnemyEventPanel>(P::TanSuoEnemyEventPanel, TanSuoEnemyEventPanel::Describe())
              ->btnBattle.Get();
        }},
-      // Screens still to come: bare panels with objects named as their fields.
-      {"recruitment: ten draws", 2, [&] { return Chain(Bare(P::ZhaoMuPanel)->gameObject(), {"btnTen"}); }},
-      {"exhibit list: row 0", 27,
-       [&] {
-         return Chain(Bare(P::ChenLiePinListPanel)->gameObject(), {"scrollView", "#0"});
-       }},
-      {"exhibit sets: cell 0", 28,
+      // Feature screens as the player's layers register them at their panels' paths.
+      {"recruitment: ten draws", 2,
+       [&]() -> GameObject* { return Installed<ZhaoMuPanel>(P::ZhaoMuPanel)->btnTen.Get(); }},
+      {"exhibit hall: row 0", 27,
        [&]() -> GameObject* {
-         GameObject* cells = Chain(Bare(P::ChenLiePinTaoZhuangPanel)->gameObject(), {"cells"});
-         GameObject* first = Add(cells, "cell0");
-         Add(cells, "cell1");
-         return first;
+         auto* list = Installed<ChenLiePinListPanel>(P::ChenLiePinListPanel)->scrollView.Get();
+         return FirstOfTwoRows<ChenLiePinListBar>(list)->gameObject();
        }},
-      {"exhibit: star-up", 29, [&] { return Chain(Bare(P::ChenLiePinPanel)->gameObject(), {"btnShengXing"}); }},
-      {"shop: row 0's first item", 31,
-       [&] {
-         return Chain(Bare(P::ShopPanel)->gameObject(), {"scrollView", "#0", "shopCell0"});
+      {"exhibit set: its first member cell", 28,
+       [&]() -> GameObject* {
+         return Installed<ChenLiePinTaoZhuangPanel>(P::ChenLiePinTaoZhuangPanel)->cells.at(0)->gameObject();
        }},
-      {"shop purchase", 32, [&] { return Chain(Bare(P::ShopBuyPanel)->gameObject(), {"btnBuy"}); }},
-      {"shop purchase 2", 115, [&] { return Chain(Bare(P::ShopBuyPanel2)->gameObject(), {"btnBuy"}); }},
-      {"daily dungeon entry", 84, [&] { return Chain(Bare(P::EverydayFuBenEnterPanel)->gameObject(), {"btnEnter"}); }},
-      {"rune trial entry", 38, [&] { return Chain(Bare(P::ShenGeShiLianEnterPanel)->gameObject(), {"btnEnter"}); }},
-      {"rune trial list", 61,
-       [&] {
-         return Chain(Bare(P::ShenGeShiLianListPanel)->gameObject(), {"cell", "btnEnter"});
+      {"exhibit: star-up", 29,
+       [&]() -> GameObject* { return Installed<ChenLiePinPanel>(P::ChenLiePinPanel)->btnShengXing.Get(); }},
+      {"shop: row 0's first good", 31,
+       [&]() -> GameObject* {
+         auto* list = Installed<ShopPanel>(P::ShopPanel)->scrollView.Get();
+         return FirstOfTwoRows<ShopBar>(list)->shopCells.at(0)->gameObject();
        }},
-      {"rune trial challenge", 62,
-       [&] { return Chain(Bare(P::ShenGeShiLianChallengePanel)->gameObject(), {"btnChallenge"}); }},
-      {"deification trial list", 65,
-       [&] {
-         return Chain(Bare(P::ShenHuaShiLianListPanel)->gameObject(), {"cell", "btnEnter"});
+      {"shop purchase", 32, [&]() -> GameObject* { return Installed<ShopBuyPanel>(P::ShopBuyPanel)->btnBuy.Get(); }},
+      {"shop purchase of a quantity", 115,
+       [&]() -> GameObject* { return Installed<ShopBuyPanel2>(P::ShopBuyPanel2)->btnBuy.Get(); }},
+      {"daily dungeon entry", 84,
+       [&]() -> GameObject* { return Installed<EverydayFuBenEnterPanel>(P::EverydayFuBenEnterPanel)->btnEnter.Get(); }},
+      {"race trial entry", 38,
+       [&]() -> GameObject* { return Installed<ShenGeShiLianEnterPanel>(P::ShenGeShiLianEnterPanel)->btnEnter.Get(); }},
+      {"race trial list: the type's entry", 61,
+       [&]() -> GameObject* {
+         return Installed<ShenGeShiLianListPanel>(P::ShenGeShiLianListPanel)->cell->btnEnter.Get();
+       }},
+      {"race trial challenge", 62,
+       [&]() -> GameObject* {
+         return Installed<ShenGeShiLianChallengePanel>(P::ShenGeShiLianChallengePanel)->btnChallenge.Get();
+       }},
+      {"deification trial list: the type's entry", 65,
+       [&]() -> GameObject* {
+         return Installed<ShenHuaShiLianListPanel>(P::ShenHuaShiLianListPanel)->cell->btnEnter.Get();
        }},
       {"arena: row 0's challenge", 57,
-       [&] {
-         return Chain(Bare(P::PVPPanel)->gameObject(), {"scrollView", "#0", "btnChallenge"});
-       }},
-      {"tower: challenge", 41,
-       [&] {
-         return Chain(Bare(P::WuJinPanel)->gameObject(), {"wujinCell", "btnChallenge"});
-       }},
-      {"tower idle rewards", 98, [&] { return Chain(Bare(P::WuJinGuaJiPanel)->gameObject(), {"btnLingQu"}); }},
-      {"abyss challenge: formation", 91,
-       [&] { return Chain(Bare(P::XueZhanChallengePanel)->gameObject(), {"btnBuZhen"}); }},
-      {"abyss helpers: one key", 93, [&] { return Chain(Bare(P::XueZhanZhuZhanPanel)->gameObject(), {"btnYiJian"}); }},
-      {"rank targets: row 0's claim", 76,
-       [&] {
-         return Chain(Bare(P::WeiJieTargetPanel)->gameObject(), {"scrollView", "#0", "btnLingQu"});
-       }},
-      {"smithy: first close", 82, [&]() -> GameObject* { return Bare(P::DaZaoGuanPanel, 2)->btnCloseBgs.at(0).Get(); }},
-      {"smithing: start", 117, [&] { return Chain(Bare(P::DaTiePanel)->gameObject(), {"btnStart"}); }},
-      {"smithing shop: row 0's first item", 112,
-       [&] {
-         return Chain(Bare(P::ShopDaTiePanel)->gameObject(), {"scrollViewItem", "#0", "shopCell0"});
-       }},
-      {"smithing confirm: its dialog's OK", 119,
        [&]() -> GameObject* {
-         GameObject* dialogObject = Chain(Bare(P::DaTieConfirmPanel)->gameObject(), {"ConfirmPanel"});
-         auto* dialog = dialogObject->AddComponent<TestConfirmPanel>();
-         dialog->btnOK = Add(dialogObject, "BtnOK");
-         return dialog->btnOK.Get();
+         auto* list = Installed<PVPPanel>(P::PVPPanel)->scrollView.Get();
+         return FirstOfTwoRows<PVPChallengeBar>(list)->btnChallenge.Get();
        }},
-      {"altar: open", 121, [&] { return Chain(Bare(P::JiTanPanel)->gameObject(), {"btnOpen"}); }},
+      {"tower: the floor's challenge", 41,
+       [&]() -> GameObject* { return Installed<WuJinPanel2>(P::WuJinPanel)->wujinCell->btnChallenge.Get(); }},
+      {"tower idle rewards: claim", 98,
+       [&]() -> GameObject* { return Installed<WuJinGuaJiPanel>(P::WuJinGuaJiPanel)->btnLingQu.Get(); }},
+      {"weekly arena challenge: formation", 91,
+       [&]() -> GameObject* { return Installed<XueZhanChallengePanel>(P::XueZhanChallengePanel)->btnBuZhen.Get(); }},
+      {"weekly arena helpers: one key", 93,
+       [&]() -> GameObject* { return Installed<XueZhanZhuZhanPanel>(P::XueZhanZhuZhanPanel)->btnYiJian.Get(); }},
+      {"rank targets: row 0's claim", 76,
+       [&]() -> GameObject* {
+         auto* list = Installed<WeiJieTargetPanel>(P::WeiJieTargetPanel)->scrollView.Get();
+         return FirstOfTwoRows<WeiJieTargetBar>(list)->btnLingQu.Get();
+       }},
+      {"forging hall: first close", 82,
+       [&]() -> GameObject* { return Installed<DaZaoGuanPanel>(P::DaZaoGuanPanel)->btnCloseBgs.at(0).Get(); }},
+      {"smithing: start", 117, [&]() -> GameObject* { return Installed<DaTiePanel>(P::DaTiePanel)->btnStart.Get(); }},
+      {"smithing shop: row 0's first good", 112,
+       [&]() -> GameObject* {
+         auto* list = Installed<ShopDaTiePanel>(P::ShopDaTiePanel)->scrollViewItem.Get();
+         return FirstOfTwoRows<ShopBar>(list)->shopCells.at(0)->gameObject();
+       }},
+      {"smithing question: its dialog's OK", 119,
+       [&]() -> GameObject* { return Installed<ConfirmPanelBase>(P::DaTieConfirmPanel)->btnOK.Get(); }},
+      {"altar: open", 121, [&]() -> GameObject* { return Installed<JiTanPanel>(P::JiTanPanel)->btnOpen.Get(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -476,6 +507,62 @@ TEST_F(GuideTargetsLookupTest, EachPanelsRowResolvesToTheNamedObject) {
     GameObject* expected = c.open();
     ASSERT_NE(expected, nullptr);
     EXPECT_EQ(Found(c.id), expected);
+    manager->goList.clear();
+    manager->mainPanel = nullptr;
+  }
+}
+
+TEST_F(GuideTargetsLookupTest, TheDailyDungeonTargetIsTheFirstBuiltRowOfTypeThree) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> types;  // of the built rows, in order
+    int expected;                // the row's index; -1 none
+  };
+  const Case cases[] = {
+      {"the first of two", {1, 3, 2, 3}, 1},
+      {"the last row", {1, 2, 3}, 2},
+      {"no row of type 3", {1, 2, 4}, -1},
+      {"no built row", {}, -1},
+  };
+  InstallScope screens = InstallScreens();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* screen = Installed<EverydayFuBenListPanel>(P::EverydayFuBenListPanel);
+    ASSERT_NE(screen, nullptr);
+    const Prefab::Node row = EverydayFuBenListBar::Describe();
+    std::vector<GameObject*> rows;
+    for (int32_t type : c.types) {
+      auto* bar = AddBar<EverydayFuBenListBar>(screen->scrollView.Get(), &row);
+      ASSERT_NE(bar, nullptr);
+      bar->type = type;
+      rows.push_back(bar->gameObject());
+    }
+    EXPECT_EQ(Found(83), c.expected < 0 ? nullptr : rows[static_cast<size_t>(c.expected)]);
+    manager->goList.clear();
+  }
+}
+
+// Every row whose object a screen holds from the start finds it on the screen the player's layers
+// register at its panel's path. Left out: the rules, tested above, and the rows whose object
+// only a filled list or a page loaded later holds, which the case table above builds.
+TEST_F(GuideTargetsLookupTest, EveryFixedRowFindsItsObjectOnTheRegisteredScreen) {
+  const std::set<int32_t> later = {
+      4,  20, 103, 104,                   // the hero and main-skill lists' rows
+      27, 31, 57,  76,  112,              // the exhibit, shop, arena, rank-target and smithing-shop rows
+      52, 72, 107, 110,                   // the formation, progress, map and task lists' rows
+      75, 79,                             // the role bar, loaded by the main screen
+      85,                                 // the small map's cells, placed from the map
+      6,  8,  10,  13,  74,  15, 24, 42,  // the hero screen's pages
+  };
+  InstallScope screens = InstallScreens();
+  for (const GuideTargetRow& row : GuideTargets::Rows()) {
+    if (row.rule || later.contains(row.id)) continue;
+    SCOPED_TRACE(row.id);
+    if (row.panelId == P::MainPanel)
+      Main();
+    else
+      Installed<BasePanel>(row.panelId);
+    EXPECT_NE(Found(row.id), nullptr);
     manager->goList.clear();
     manager->mainPanel = nullptr;
   }

@@ -296,6 +296,16 @@ TEST_F(HeroListPanelTest, RosterDump) {
   ExpectDump(roster, "HeroListPanel-two-heroes.txt");
 }
 
+TEST_F(HeroListPanelTest, ItsBackButtonIsItsCloseBackgroundAndClosesIt) {
+  Start(false);
+  HeroListPanel* panel = OpenRoster();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_EQ(panel->btnCloseBgs.size(), 1u);
+  EXPECT_EQ(panel->btnCloseBgs.front().Get(), roster.Find("btnClose").get());
+  EXPECT_TRUE(roster.Find("btnClose").Click());
+  EXPECT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::HeroListPanel); }));
+}
+
 TEST_F(HeroListPanelTest, TappingAHeroOpensItsDetailScreen) {
   auto hero = Own(1, 131, 100, 26, 9);
   Start();

@@ -3,6 +3,7 @@
 #include "base/HotFix.h"
 #include "base/InstallScope.h"
 #include "exploration/ExplorationScreens.h"
+#include "exploration/ui/tools/TanSuoDevTools.h"
 #include "exploration/ui/tools/TanSuoWeiJieJumpPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelCatalogue.h"
@@ -14,6 +15,9 @@ void ExplorationScreens::InstallTanSuoTools(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoTools, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoWeiJieJumpPanel),
                    TanSuoWeiJieJumpPanel::Describe());
+#if VEYRUN_DEV_TOOLS
+  TanSuoDevTools::Install(scope);
+#endif
 }
 
 }  // namespace Veyrun

@@ -266,7 +266,7 @@ Prefab::Node HuoBanTuJianListPanel::Describe() {
           Node("TypeSelectGroup").At(0, 520).Add(Script<SelectGroup>(), &P::TypeSelectGroup).Children(std::move(tabs)),
           EndlessListNode("huoBanScroller", 620, 1200),
           EndlessListNode("attrScroller", 320, 240, 2),
-          // The coaching finds the first button as the first child of "btnQuickGuide".
+          // The quick-guide buttons; the post-defeat coaching points at the first of `btnQuickGuide`.
           Node("groupQuickGuide")
               .At(0, -560)
               .Bind(&P::groupQuickGuide)

@@ -118,7 +118,7 @@ Prefab::Node HuoBanTuJianPanel::Describe(int32_t panelId) {
       ButtonNode("btnShouJiDu", 200, -420, &P::btnShouJiDu),
       ButtonNode("btnLeft", -320, 0, &P::btnLeft),
       ButtonNode("btnRight", 320, 0, &P::btnRight),
-      // The coaching finds the first button as the first child of "btnQuickGuide".
+      // The quick-guide buttons; the post-defeat coaching points at the first of `btnQuickGuide`.
           Node("groupQuickGuide")
               .At(0, -560)
               .Bind(&P::groupQuickGuide)

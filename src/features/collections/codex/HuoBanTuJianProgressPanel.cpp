@@ -194,7 +194,7 @@ Prefab::Node HuoBanTuJianProgressPanel::Describe() {
       Node("groupQuickGuide")
           .At(0, -480)
           .Bind(&P::groupQuickGuide)
-          // The coaching finds the first button as the first child of "btnQuickGuide".
+          // The quick-guide buttons; the post-defeat coaching points at the first of `btnQuickGuide`.
           .Children({Node("widgetQuickGuide")
                          .Add(Widget().Size(400, 120), &P::widgetQuickGuide)
                          .Children({Node("btnQuickGuide").Children(std::move(guides))})}),

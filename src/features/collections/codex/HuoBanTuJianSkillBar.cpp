@@ -38,10 +38,10 @@ Prefab::Node StepButton(const char* name, float x, Engine::Ref<Engine::GameObjec
 
 }  // namespace
 
-Prefab::Node HuoBanTuJianSkillBar::Describe() {
-  VEYRUN_HOTFIX(&HuoBanTuJianSkillBar::Describe);
+Prefab::Node HuoBanTuJianSkillBar::Describe(const std::string& name) {
+  VEYRUN_HOTFIX(&HuoBanTuJianSkillBar::Describe, name);
   using namespace Prefab;
-  return std::move(Node("HuoBanTuJianSkillBar")
+  return std::move(Node(name)
                        .Add(Widget().Size(600, 200), &B::barUIWidget)
                        .Add(Script<B>([](B& bar) {
                          bar.color1 = {1, 0.8f, 0.2f, 1};

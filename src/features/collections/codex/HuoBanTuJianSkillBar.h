@@ -43,7 +43,8 @@ class HuoBanTuJianSkillBar : public Engine::Behaviour {
   int32_t maxLv = 1;
   CellAssets assetHandles;
 
-  static Prefab::Node Describe();
+  // Named as the asset places it: the codex list's template, or one of a popup's cards.
+  static Prefab::Node Describe(const std::string& name = "HuoBanTuJianSkillBar");
   // A colour as six hexadecimal digits RRGGBB.
   static std::string Hex(Engine::Color color);
 

@@ -27,6 +27,8 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
+#include "ui/common/widgets/NotichFit.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 
 namespace Veyrun {
@@ -224,6 +226,7 @@ Prefab::Node ChenLiePinListPanel::Describe() {
             panel.intPanelId = PANEL_ID::ChenLiePinListPanel;
           }))
           .BindAt("scrollView", &P::scrollView)
+          .BindAt("scrollView", &P::scrollPanel)
           .Children({
               Node("BtnClose")
                   .At(320, 620)
@@ -239,6 +242,9 @@ Prefab::Node ChenLiePinListPanel::Describe() {
               Node("imgBg").At(0, 480).Add(Sprite().Size(400, 60), &P::imgBg),
               Node("txtColor").At(0, 480).Add(Label().Size(300, 40).Depth(2), &P::txtColor),
               Node("txtNum").At(250, 480).Add(Label().Size(120, 30).Depth(2), &P::txtNum),
+              Node("topPoint").At(0, 440).Bind(&P::topPoint),
+              Node("btmPoint").At(0, -500).Bind(&P::btmPoint),
+              Node("fitBg").Add(Sprite().Size(680, 800), &P::fitBg),
               EndlessListNode("scrollView", 660, 800),
               Node("btnDaZao").At(-150, -560).Add(Sprite().Size(200, 70)).Add(BoxCollider({200, 70, 0})).Add(Button()).Bind(&P::btnDaZao),
               Node("btnXianShiDaZao")
@@ -279,6 +285,7 @@ void ChenLiePinListPanel::Sort(std::vector<std::shared_ptr<ChenLiePinTaoZhuangDa
 void ChenLiePinListPanel::Start() {
   VEYRUN_HOTFIX(&ChenLiePinListPanel::Start, this);
   BasePanel::Start();
+  FitList();
   // Sorted by the state the sets hold now, before this opening recomputes them.
   chenliepinList.clear();
   if (ChenLiePinModel* model = ExhibitParts::Model()) chenliepinList = model->taozhuangList();
@@ -304,6 +311,16 @@ void ChenLiePinListPanel::Start() {
       BindClick(i->gameObject(), [self](Engine::GameObject* clicked) {
         if (P* panel = self.Get()) panel->BtnQuickGuideClick(clicked);
       });
+}
+
+void ChenLiePinListPanel::FitList() {
+  VEYRUN_HOTFIX(&ChenLiePinListPanel::FitList, this);
+  if (!ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), btmPoint.Get(),
+                               static_cast<float>(NotichFit::GetHeight())))
+    return;
+  Ui::Widget* bg = fitBg.Get();
+  const Ui::Panel* clip = scrollPanel.Get();
+  if (bg && clip) bg->height = static_cast<int>(clip->baseClipRegion().height);
 }
 
 void ChenLiePinListPanel::OnDestroy() {

@@ -82,6 +82,9 @@ class ChenLiePinListPanel : public BasePanel {
 
   std::vector<Engine::Ref<Engine::GameObject>> selectGroup;  // tabs of colours 1..4
   Engine::Ref<EndlessScrollView> scrollView;
+  Engine::Ref<Ui::Panel> scrollPanel;  // the list's clip
+  Engine::Ref<Ui::Widget> fitBg;       // as high as the clip
+  Engine::Ref<Engine::Transform> topPoint, btmPoint;  // the list is fitted between them
   Engine::Ref<Ui::Label> txtColor, txtNum;
   Engine::Ref<Ui::Sprite> imgBg;
   Engine::Ref<Engine::GameObject> redpoint1, redpoint2, redpoint3, redpoint4;
@@ -96,6 +99,8 @@ class ChenLiePinListPanel : public BasePanel {
 
   void Start() override;
   void OnDestroy() override;
+  // Between the anchors, below the screen's notch; the backdrop follows the clip.
+  void FitList();
   void ShowView(const Payload& unused = {});
   void OnSelect(int32_t colour);
   void UpdateTaoZhuangList();

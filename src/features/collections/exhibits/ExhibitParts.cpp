@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "base/BoundCallback.h"
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/LogOnce.h"
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/ui/UIManager.h"
@@ -148,13 +150,23 @@ void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
 
 void Busy::Start(Engine::GameObject* owner, std::function<void()> released) {
   VEYRUN_HOTFIX_AS(&Busy::Start, "ExhibitBusy.Start", this, owner, released);
+  if (!netDrop_.Empty()) EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError, netDrop_);
   busy_ = true;
   released_ = std::move(released);
   token_ = std::make_shared<int>(0);
-  TimeLine* timeLine = TimeLine::GetInstance();
-  if (!timeLine || !owner) return;
   std::weak_ptr<int> token = token_;
   Busy* self = this;
+  if (owner) {
+    netDrop_ = CallBackFunctionWithObject::Named(owner, "ExhibitBusy.NetDrop", [self, token](const Payload&) {
+      if (token.expired()) return;
+      Engine::Debug::LogWarning(
+          "Exhibits: the connection was lost before the star-up request was answered; the buttons take taps again");
+      self->Release();
+    });
+    EventCenter::instance().AddListener(GameEventTypeDefine::NetConnectError, netDrop_);
+  }
+  TimeLine* timeLine = TimeLine::GetInstance();
+  if (!timeLine || !owner) return;
   timeLine->AddTimeEvent(TimeLineCall::Named(owner, "ExhibitBusy.TimeOut",
                                              [self, token](const Payload&) {
                                                if (token.expired()) return;
@@ -171,6 +183,8 @@ void Busy::Release() {
   if (!busy_) return;
   busy_ = false;
   token_.reset();
+  if (!netDrop_.Empty()) EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError, netDrop_);
+  netDrop_ = {};
   auto released = std::move(released_);
   released_ = nullptr;
   if (released) released();
@@ -186,6 +200,9 @@ void Busy::OnNotice() {
   Release();
 }
 
-Busy::~Busy() { token_.reset(); }
+Busy::~Busy() {
+  token_.reset();
+  if (!netDrop_.Empty()) EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError, netDrop_);
+}
 
 }  // namespace Veyrun::ExhibitParts

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/BoundCallback.h"
 #include "base/Payload.h"
 #include "platform/engine/objects/Trackable.h"
 #include "tables/hero/AttributeVo.h"
@@ -64,7 +65,8 @@ void Tip(const std::string& text);
 void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text);
 
 // A request waiting for its answer: set by Start, released by a 1204, by a refusal notice for the
-// exhibit request, or after kSeconds, whichever comes first.
+// exhibit request, by the loss of the link (which loses the request), or after kSeconds, whichever
+// comes first.
 class Busy {
  public:
   static constexpr float kSeconds = 10.0f;
@@ -80,6 +82,7 @@ class Busy {
   bool busy_ = false;
   std::function<void()> released_;
   std::shared_ptr<int> token_;  // a pending time-out acts only while its token is the current one
+  CallBackFunctionWithObject netDrop_;  // listens for the lost link while busy
 };
 
 }  // namespace ExhibitParts

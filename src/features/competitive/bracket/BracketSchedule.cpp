@@ -38,10 +38,10 @@ std::string WeakeningText(int32_t run, int32_t percentPerWin, int32_t maxRun) {
 void RefreshTimes::Set(int64_t first, int64_t second, int64_t third, int64_t now) {
   VEYRUN_HOTFIX(&RefreshTimes::Set, this, first, second, third, now);
   times = {first, second, third};
-  used = {false, false, false};
+  // Without a first time (a calendar without a server date reads 0) the flags stay as they
+  // are: a passed time that fired once must not fire again on every answer.
   if (first < 1) return;
-  for (std::size_t k = 0; k < times.size(); ++k)
-    if (times[k] < now) used[k] = true;
+  for (std::size_t k = 0; k < times.size(); ++k) used[k] = times[k] < now;
 }
 
 bool RefreshTimes::Step(int64_t now) {

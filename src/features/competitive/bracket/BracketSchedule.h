@@ -38,7 +38,8 @@ std::pair<int32_t, int32_t> Shares(int64_t first, int64_t second);
 std::string WeakeningText(int32_t run, int32_t percentPerWin, int32_t maxRun);
 
 // Three server times at which the bracket is fetched again. Each fires once; a time already
-// past when the times are set never fires; at most one fires per step.
+// past when the times are set never fires; at most one fires per step. Times set without a
+// first one (below 1) leave the used flags as they were.
 class RefreshTimes {
  public:
   void Set(int64_t first, int64_t second, int64_t third, int64_t now);

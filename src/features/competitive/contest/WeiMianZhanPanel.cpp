@@ -269,29 +269,4 @@ void WeiMianZhanPanel::BtnClick(Engine::GameObject* button) {
   }
 }
 
-// ---------------------------------------------------------------------------------------------
-// WeiMianZhanRulePanel
-
-Prefab::Node WeiMianZhanRulePanel::Describe() {
-  VEYRUN_HOTFIX(&WeiMianZhanRulePanel::Describe);
-  using namespace Prefab;
-  using R = WeiMianZhanRulePanel;
-  return Node("WeiMianZhanRulePanel")
-      .Add(Panel(0))
-      .Add(Script<R>([](R& panel) {
-        panel.panelIdString = "WeiMianZhanRulePanel";
-        panel.intPanelId = PANEL_ID::WeiMianZhanRulePanel;
-      }))
-      .Children({
-          Node("bg").Add(Sprite().Size(640, 720)).Add(BoxCollider({640, 720, 0})),
-          Node("txtDesc").At(0, 40).Add(Label().Size(560, 560)),
-          Node("BtnClose")
-              .At(290, 330)
-              .Add(Sprite().Size(60, 60))
-              .Add(BoxCollider({60, 60, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
-      });
-}
-
 }  // namespace Veyrun

@@ -4,7 +4,6 @@
 // phase's next deadline, and the ways on: sign-up, the preliminary challenge, this and last
 // season's bracket, the hall of fame, the contest shop and the rules. A hub left open past the
 // month's end keeps its month: the countdown rests at "00:00:00".
-// And the rules page (286), authored text without behaviour.
 
 #include <cstdint>
 
@@ -45,11 +44,6 @@ class WeiMianZhanPanel : public BasePanel {
 
  private:
   bool listening_ = false;
-};
-
-class WeiMianZhanRulePanel : public BasePanel {
- public:
-  static Prefab::Node Describe();
 };
 
 }  // namespace Veyrun

@@ -45,7 +45,7 @@ Choice Choose(const WeiMianZhanModel& model, int64_t now) {
     }
   }
   choice.targetTime = model.GetTargetTime(2, 5);
-  choice.caption = kMonthEnds;
+  choice.caption = std::string(kMonthEnds);
   choice.captionSet = true;
   return choice;
 }

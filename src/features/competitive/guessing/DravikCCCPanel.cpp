@@ -262,22 +262,4 @@ void DravikCCCPrePanel::OnFrame() {
   SetText(txtCountDown, AITool::GetCountDownString5(start));
 }
 
-// ---------------------------------------------------------------------------------------------
-// The rules page
-
-Prefab::Node DravikCCCRulePanel::Describe() {
-  using namespace Prefab;
-  return Node("DravikCCCRulePanel")
-      .Add(Panel(0))
-      .Add(Script<BasePanel>([](BasePanel& panel) {
-        panel.panelIdString = "DravikCCCRulePanel";
-        panel.intPanelId = PANEL_ID::DravikCCCRulePanel;
-      }))
-      .Children({
-          Node("bg").Add(Sprite().Size(640, 720)).Add(BoxCollider({640, 720, 0})),
-          Node("txtDesc").At(0, 40).Add(Label().Size(560, 560)),
-          CloseNode(290, 330),
-      });
-}
-
 }  // namespace Veyrun

@@ -58,9 +58,4 @@ class DravikCCCPrePanel : public BasePanel {
   bool hooked_ = false;
 };
 
-// The rules page: authored text, the common panel behaviour only.
-namespace DravikCCCRulePanel {
-Prefab::Node Describe();
-}
-
 }  // namespace Veyrun

@@ -12,6 +12,7 @@
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
 #include "core/ResponseSuccessData.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/pay/CrystalSpend.h"
@@ -364,12 +365,22 @@ void MeiRiChongZhiCell::OnWaitTimeout(const Payload& unused) {
   EndUnlock();
 }
 
+void MeiRiChongZhiCell::OnNetDrop(const Payload& unused) {
+  VEYRUN_HOTFIX(&MeiRiChongZhiCell::OnNetDrop, this, unused);
+  Debug::LogWarning("MeiRiChongZhiCell: the connection was lost before pack " +
+                    std::to_string(staticVo ? staticVo->id : 0) + " was answered; its buttons take taps again");
+  EndClaim();
+  EndUnlock();
+}
+
 void MeiRiChongZhiCell::ListenNotice() {
   VEYRUN_HOTFIX(&MeiRiChongZhiCell::ListenNotice, this);
   if (!noticeListening_) {
     noticeListening_ = true;
     EventCenter::instance().AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                         CallBackFunctionWithObject::Make(this, &MeiRiChongZhiCell::OnNotice));
+    EventCenter::instance().AddListener(GameEventTypeDefine::NetConnectError,
+                                        CallBackFunctionWithObject::Make(this, &MeiRiChongZhiCell::OnNetDrop));
   }
   // The latest request's 10 s count.
   if (TimeLine* timeLine = TimeLine::GetInstance()) {
@@ -388,6 +399,8 @@ void MeiRiChongZhiCell::EndClaim() {
   noticeListening_ = false;
   EventCenter::instance().RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                          CallBackFunctionWithObject::Make(this, &MeiRiChongZhiCell::OnNotice));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError,
+                                         CallBackFunctionWithObject::Make(this, &MeiRiChongZhiCell::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &MeiRiChongZhiCell::OnWaitTimeout));
 }
@@ -403,6 +416,8 @@ void MeiRiChongZhiCell::EndUnlock() {
   noticeListening_ = false;
   EventCenter::instance().RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                          CallBackFunctionWithObject::Make(this, &MeiRiChongZhiCell::OnNotice));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError,
+                                         CallBackFunctionWithObject::Make(this, &MeiRiChongZhiCell::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &MeiRiChongZhiCell::OnWaitTimeout));
 }

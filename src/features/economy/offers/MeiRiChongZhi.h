@@ -93,6 +93,8 @@ class MeiRiChongZhiCell : public Engine::Behaviour {
   void ShowNewRewIdOpen(const Payload& unused = {});
   void OnNotice(const Payload& unused);
   void OnWaitTimeout(const Payload& unused);
+  // The claim or unlock is lost with the link: nothing more will answer it.
+  void OnNetDrop(const Payload& unused);
 
   // A claim or an unlock of this cell is waiting for its answer.
   bool Claiming() const { return claiming_; }

@@ -10,6 +10,7 @@
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/ResponseSuccessData.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/pass/ZhanLingHeader.h"
@@ -170,6 +171,8 @@ void ZhanLingBar::BtnClick(Engine::GameObject* clicked) {
   SetClaimable(false);
   EventCenter::instance().AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                       CallBackFunctionWithObject::Make(this, &ZhanLingBar::OnNotice));
+  EventCenter::instance().AddListener(GameEventTypeDefine::NetConnectError,
+                                      CallBackFunctionWithObject::Make(this, &ZhanLingBar::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->AddTimeEvent(TimeLineCall::Make(this, &ZhanLingBar::OnClaimTimeout), kClaimTimeoutSeconds, {},
                            gameObject());
@@ -201,6 +204,14 @@ void ZhanLingBar::OnClaimTimeout(const Payload& unused) {
   EndClaim();
 }
 
+void ZhanLingBar::OnNetDrop(const Payload& unused) {
+  VEYRUN_HOTFIX(&ZhanLingBar::OnNetDrop, this, unused);
+  Engine::Debug::LogWarning("ZhanLingBar: the connection was lost before the claim of level " +
+                            std::to_string(staticZhanLingVo ? staticZhanLingVo->id : 0) +
+                            " was answered; the buttons take taps again");
+  EndClaim();
+}
+
 void ZhanLingBar::EndClaim() {
   VEYRUN_HOTFIX(&ZhanLingBar::EndClaim, this);
   SetClaimable(true);
@@ -208,6 +219,8 @@ void ZhanLingBar::EndClaim() {
   claiming_ = false;
   EventCenter::instance().RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                          CallBackFunctionWithObject::Make(this, &ZhanLingBar::OnNotice));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError,
+                                         CallBackFunctionWithObject::Make(this, &ZhanLingBar::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &ZhanLingBar::OnClaimTimeout));
 }

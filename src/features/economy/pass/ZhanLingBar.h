@@ -59,6 +59,8 @@ class ZhanLingBar : public EndlessScrollBar {
   void OnDestroy() override;
   void OnNotice(const Payload& unused);
   void OnClaimTimeout(const Payload& unused);
+  // The claim is lost with the link: nothing more will answer it.
+  void OnNetDrop(const Payload& unused);
   // A claim of this row is waiting for its answer.
   bool Claiming() const { return claiming_; }
 

@@ -10,6 +10,7 @@
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/ResponseSuccessData.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/pass/ZhanLingHeader.h"
@@ -230,6 +231,7 @@ void ZhanLingBuyLevelPanel::Buy(const Payload& unused) {
   EventCenter& events = EventCenter::instance();
   events.AddListener(Opcodes::RESPONSE_ZHANLING, CallBackFunctionWithObject::Make(this, &P::OnPass));
   events.AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnNotice));
+  events.AddListener(GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::OnAnswerTimeout), kAnswerTimeoutSeconds, {}, gameObject());
 }
@@ -260,6 +262,13 @@ void ZhanLingBuyLevelPanel::OnAnswerTimeout(const Payload& unused) {
   EndWait();
 }
 
+void ZhanLingBuyLevelPanel::OnNetDrop(const Payload& unused) {
+  VEYRUN_HOTFIX(&ZhanLingBuyLevelPanel::OnNetDrop, this, unused);
+  Debug::LogWarning(
+      "ZhanLingBuyLevelPanel: the connection was lost before the level purchase was answered; OK takes taps again");
+  EndWait();
+}
+
 void ZhanLingBuyLevelPanel::EndWait() {
   VEYRUN_HOTFIX(&ZhanLingBuyLevelPanel::EndWait, this);
   if (!waiting_) return;
@@ -267,6 +276,7 @@ void ZhanLingBuyLevelPanel::EndWait() {
   EventCenter& events = EventCenter::instance();
   events.RemoveListener(Opcodes::RESPONSE_ZHANLING, CallBackFunctionWithObject::Make(this, &P::OnPass));
   events.RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE, CallBackFunctionWithObject::Make(this, &P::OnNotice));
+  events.RemoveListener(GameEventTypeDefine::NetConnectError, CallBackFunctionWithObject::Make(this, &P::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &P::OnAnswerTimeout));
 }

@@ -66,6 +66,8 @@ class ZhanLingBuyLevelPanel : public BasePanel {
   void OnPass(const Payload& unused);
   void OnNotice(const Payload& unused);
   void OnAnswerTimeout(const Payload& unused);
+  // The request is lost with the link: nothing more will answer it.
+  void OnNetDrop(const Payload& unused);
   // A purchase is sent and not answered yet.
   bool Waiting() const { return waiting_; }
   // False for a full pass (no level left to buy): nothing can be sent.

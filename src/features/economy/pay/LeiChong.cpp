@@ -10,6 +10,7 @@
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/ResponseSuccessData.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "framework/prefab/Prefab.h"
@@ -176,6 +177,8 @@ void LeiChongBar::BtnClick(Engine::GameObject* clicked) {
   SetClaimable(false);
   EventCenter::instance().AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                       CallBackFunctionWithObject::Make(this, &LeiChongBar::OnNotice));
+  EventCenter::instance().AddListener(GameEventTypeDefine::NetConnectError,
+                                      CallBackFunctionWithObject::Make(this, &LeiChongBar::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->AddTimeEvent(TimeLineCall::Make(this, &LeiChongBar::OnClaimTimeout), kClaimTimeoutSeconds, {},
                            gameObject());
@@ -200,6 +203,13 @@ void LeiChongBar::OnClaimTimeout(const Payload& unused) {
   EndClaim();
 }
 
+void LeiChongBar::OnNetDrop(const Payload& unused) {
+  VEYRUN_HOTFIX(&LeiChongBar::OnNetDrop, this, unused);
+  Debug::LogWarning("LeiChongBar: the connection was lost before the claim of tier " +
+                    std::to_string(staticVo ? staticVo->week : 0) + " was answered; the button takes taps again");
+  EndClaim();
+}
+
 void LeiChongBar::EndClaim() {
   VEYRUN_HOTFIX(&LeiChongBar::EndClaim, this);
   SetClaimable(true);
@@ -207,6 +217,8 @@ void LeiChongBar::EndClaim() {
   claiming_ = false;
   EventCenter::instance().RemoveListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                          CallBackFunctionWithObject::Make(this, &LeiChongBar::OnNotice));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::NetConnectError,
+                                         CallBackFunctionWithObject::Make(this, &LeiChongBar::OnNetDrop));
   if (TimeLine* timeLine = TimeLine::GetInstance())
     timeLine->RemoveTimeEvent(TimeLineCall::Make(this, &LeiChongBar::OnClaimTimeout));
 }

@@ -66,6 +66,8 @@ class LeiChongBar : public EndlessScrollBar {
   void BtnClick(Engine::GameObject* clicked) override;
   void OnNotice(const Payload& unused);
   void OnClaimTimeout(const Payload& unused);
+  // The claim is lost with the link: nothing more will answer it.
+  void OnNetDrop(const Payload& unused);
   // A claim of this row is waiting for its answer.
   bool Claiming() const { return claiming_; }
 

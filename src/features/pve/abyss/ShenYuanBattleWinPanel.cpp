@@ -6,7 +6,9 @@
 #include "base/HotFix.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BattleRoleInfo.h"
+#include "features/pve/PveResultParts.h"
 #include "features/pve/abyss/ShenYuanRules.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/HeroTables.h"
+#include "ui/battle/result/BattleResultScene.h"
 #include "ui/battle/result/stats/BattleLogPanels.h"
 #include "ui/common/ObjectSteps.h"
 
@@ -34,6 +37,7 @@ Prefab::Node ShenYuanBattleWinPanel::Describe() {
       .Add(Script<P>([](P& panel) {
         panel.panelIdString = "ShenYuanBattleWinPanel";
         panel.intPanelId = PANEL_ID::ShenYuanBattleWinPanel;
+        panel.bl3dPanel = true;
       }))
       .Children({
           Node("objUI")
@@ -60,8 +64,8 @@ void ShenYuanBattleWinPanel::Start() {
 
 void ShenYuanBattleWinPanel::OnDestroy() {
   VEYRUN_HOTFIX(&ShenYuanBattleWinPanel::OnDestroy, this);
+  PveResultParts::CloseBattleScreens(*this);
   BasePanel::OnDestroy();
-  if (UIManager* ui = UIManager::Instance(); ui && ui->GetPanelById(PANEL_ID::BattlePanel)) ui->Destroy(PANEL_ID::BattlePanel);
 }
 
 void ShenYuanBattleWinPanel::Create(std::shared_ptr<BattleModel> batModel) {
@@ -93,12 +97,21 @@ bool ShenYuanBattleWinPanel::CheckBest() {
       Engine::Debug::LogWarning("ShenYuanBattleWinPanel: no hero row for the best fighter's template " +
                                 std::to_string(infos[bestIndex]->heroId));
     }
+    if (bl3dPanel) {
+      PveResultParts::PlayMvpShowFor(*this, "ShenYuanBattleWinPanel", hero, &P::OnShowUpEnded);
+      return true;
+    }
   }
-  if (bestIndex >= 0 && bl3dPanel)
-    Engine::Debug::LogWarning("ShenYuanBattleWinPanel: the 3D showing is not part of this screen; shown flat");
   ShowObject(objUI, true);
   ShowView();
   return false;
+}
+
+void ShenYuanBattleWinPanel::OnShowUpEnded() {
+  VEYRUN_HOTFIX(&ShenYuanBattleWinPanel::OnShowUpEnded, this);
+  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao(kShowSound, 1);
+  ShowObject(objUI, true);
+  ShowView();
 }
 
 void ShenYuanBattleWinPanel::ShowView() {

@@ -1,6 +1,6 @@
 #pragma once
 // The final-boss win (2017), opened by the battle screen's result routing: the side's damage
-// and the picture of the battle's best fighter.
+// and the picture of the battle's best fighter, whom a 3D screen first shows in the result scene.
 
 #include <cstdint>
 #include <memory>
@@ -19,10 +19,12 @@ class Texture;
 namespace Veyrun {
 
 class BattleModel;
+class BattleResultScene;
 
 class ShenYuanBattleWinPanel : public BattleModelResultPanelBase {
  public:
   static constexpr const char* kBestFolder = "PicRes/JIESUANZHANSHI/";
+  static constexpr const char* kShowSound = "UI/238-sI-MVP-001";
 
   Engine::Ref<Engine::GameObject> objUI, btnLog;
   Engine::Ref<Ui::Label> txtDamage;
@@ -30,15 +32,18 @@ class ShenYuanBattleWinPanel : public BattleModelResultPanelBase {
   std::shared_ptr<BattleModel> battleModel;
   // The index in the battle's fighter list of the best one; -1 for none.
   int32_t bestIndex = -1;
+  Engine::Ref<BattleResultScene> battleResultScene;  // while the best fighter is shown
 
   static Prefab::Node Describe();
 
   void Start() override;
   void OnDestroy() override;
   void Create(std::shared_ptr<BattleModel> batModel) override;
-  // True while the best fighter is shown in the 3D result scene; this layout is not a 3D
-  // screen, so the content shows at once.
+  // True when the best fighter is being shown in the 3D result scene (the content follows the
+  // show); false when the content was shown at once.
   bool CheckBest();
+  // The end of the show: the MVP sound, then the content.
+  void OnShowUpEnded();
   void ShowView();
   void BtnClick(Engine::GameObject* button);
 };

@@ -16,6 +16,7 @@
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -250,9 +251,8 @@ void ShenYuanChallengePanel::ShowView(const Payload& unused) {
   const auto leader = data.progress == kStages ? ShenYuanRules::FindMember(group, data.bestRoleId) : nullptr;
   ShowObject(btnBest, leader != nullptr);
   if (leader) {
-    SetText(txtBestName, leader->roleName);
-    // The member records carry no server id: the leader's server is not known here.
-    SetText(txtBestServer, "");
+    SetText(txtBestName, UITool::EscapeMarkup(leader->roleName));
+    SetText(txtBestServer, ShenYuanRules::ServerNameOf(leader->serverId));
   }
 }
 

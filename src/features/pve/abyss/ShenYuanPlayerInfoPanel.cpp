@@ -8,8 +8,11 @@
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/AdventurePackets.h"
+#include "features/pve/PveParts.h"
 #include "features/pve/abyss/ShenYuanRankingComponent.h"
+#include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
 #include "models/exploration/ShenYuanModel.h"
@@ -20,6 +23,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/collections/TitleTables.h"
 #include "tables/hero/HeroTables.h"
+#include "tables/hero/RankTables.h"
 #include "ui/common/rewards/ChengHaoComponent.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
@@ -32,6 +36,20 @@ using B = ShenYuanPlayerInfoHeroBar;
 
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
+}
+
+// A label of the name line, sized to its printed text as the line lays out widths.
+void SetFitted(const Engine::Ref<Ui::Label>& label, std::string text) {
+  Ui::Label* l = label.Get();
+  if (!l) return;
+  l->text = std::move(text);
+  l->overflowMethod = Ui::Label::Overflow::ResizeFreely;
+  l->width = l->printedWidth();
+}
+
+Prefab::Node FittedLabel(const char* name, Engine::Ref<Ui::Label> P::*field) {
+  using namespace Prefab;
+  return std::move(Node(name).Add(Label().Size(200, 30).Depth(2), field, &P::fitList));
 }
 
 const char* QualityFrame(int32_t color) {
@@ -57,6 +75,9 @@ Prefab::Node ShenYuanPlayerInfoHeroBar::Describe() {
           Node("imgIcon").At(-240, 0).Add(Texture().Size(90, 90).Depth(3), &B::imgIcon),
           Node("txtName").At(-80, 25).Add(Label().Size(180, 28).Depth(3), &B::txtName),
           Node("txtZhanLi").At(-80, -20).Add(Label().Size(180, 28).Depth(3), &B::txtZhanLi),
+          Node("imgWeiJie").At(40, 25).Add(Sprite().Size(40, 40).Depth(3), &B::imgWeiJie),
+          Node("txtWeiJieLevel").At(40, 25).Add(Label().Size(30, 28).Depth(4), &B::txtWeiJieLevel),
+          Node("txtWeiJie").At(40, -30).Add(Label().Size(80, 28).Depth(3), &B::txtWeiJie),
           Node("txtStar").At(120, 0).Add(Label().Size(60, 28).Depth(3), &B::txtStar),
           Node("txtShenGe").At(220, 0).Add(Label().Size(60, 28).Depth(3), &B::txtShenGe),
       });
@@ -82,6 +103,9 @@ void ShenYuanPlayerInfoHeroBar::ShowView() {
     SetText(txtName, row->name);
   }
   ShenYuanRankingCell::LoadPortrait(assetHandles, h->templateId, imgIcon);
+  if (const StaticHeroWeiJieVo* rank =
+          tables->staticHeroWeiJiePool ? tables->staticHeroWeiJiePool->GetStaticDataVo(h->level) : nullptr)
+    PveParts::ShowRank(rank->lLevel, rank->sLevel, imgWeiJie, txtWeiJieLevel, txtWeiJie);
   SetText(txtZhanLi, std::to_string(h->zhanli));
   const StaticHeroShouHuXingLevelVo* guardian =
       tables->staticHeroShouHuXingLevelPool ? tables->staticHeroShouHuXingLevelPool->GetStaticDataVo(h->shouhuxing) : nullptr;
@@ -108,8 +132,13 @@ Prefab::Node ShenYuanPlayerInfoPanel::Describe() {
           Node("bg").Add(Sprite().Size(660, 1000)),
           Node("imgIcon").At(-230, 380).Add(Texture().Size(100, 100).Depth(2), &P::imgIcon),
           Node("tsChengHao").At(0, 420).Bind(&P::tsChengHao),
-          Node("txtName").At(-60, 360).Add(Label().Size(220, 30).Depth(2), &P::txtName),
-          Node("txtServer").At(140, 360).Add(Label().Size(200, 30).Depth(2), &P::txtServer),
+          Node("fitWidget")
+              .At(40, 360)
+              .Add(Widget().Size(440, 30), &P::fitWidget)
+              .Children({FittedLabel("txtName", &P::txtName), FittedLabel("txtServer", &P::txtServer)}),
+          Node("imgWeiJie").At(-120, 320).Add(Sprite().Size(40, 40).Depth(2), &P::imgWeiJie),
+          Node("txtWeiJieLevel").At(-120, 320).Add(Label().Size(30, 28).Depth(3), &P::txtWeiJieLevel),
+          Node("txtWeiJie").At(0, 320).Add(Label().Size(160, 30).Depth(2), &P::txtWeiJie),
           Node("txtRank").At(-200, 290).Add(Label().Size(120, 30).Depth(2), &P::txtRank),
           Node("txtClearNum").At(0, 290).Add(Label().Size(120, 30).Depth(2), &P::txtClearNum),
           Node("txtDamage").At(200, 290).Add(Label().Size(160, 30).Depth(2), &P::txtDamage),
@@ -167,7 +196,15 @@ void ShenYuanPlayerInfoPanel::ShowView(const Payload& unused) {
         component->Create(title, Ui::Pivot::Center, level, kTitleDepth);
     });
   }
-  SetText(txtName, d.roleName);
+  SetFitted(txtName, UITool::EscapeMarkup(d.roleName));
+  if (const StaticZhuJueWeiJieVo* rank =
+          tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(d.level) : nullptr)
+    PveParts::ShowRank(rank->lLevel, rank->sLevel, imgWeiJie, txtWeiJieLevel, txtWeiJie);
+  SetFitted(txtServer, "（" + ShenYuanRules::ServerNameOf(d.serverId) + "）");
+  UITool::Widgets line;
+  for (const auto& widget : fitList)
+    if (widget.Get()) line.push_back(widget.Get());
+  if (Ui::Widget* box = fitWidget.Get()) UITool::SetWidgetLeft(box, line, kFitSpace);
   SetText(txtRank, std::to_string(d.rank));
   SetText(txtClearNum, std::to_string(d.progress));
   SetText(txtDamage, std::to_string(d.damage));

@@ -1,11 +1,12 @@
 #pragma once
-// One abyss group member's card (38): name, rank in the group, stage reached, boss damage and
-// the heroes of the member's line-up, fetched from the server by role id and group and redrawn
-// whole on every answer.
+// One abyss group member's card (38): portrait, title, name with rank badge and server, rank in
+// the group, stage reached, boss damage and the heroes of the member's line-up, fetched from the
+// server by role id and group and redrawn whole on every answer.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
@@ -20,6 +21,7 @@ namespace Veyrun::Ui {
 class Label;
 class Sprite;
 class Texture;
+class Widget;
 }  // namespace Veyrun::Ui
 
 namespace Veyrun {
@@ -33,8 +35,8 @@ class ShenYuanPlayerInfoHeroBar : public EndlessScrollBar {
   static constexpr const char* kPrefabPath = "UI/ShenYuanPanel/ShenYuanPlayerInfoHeroBar";
 
   Engine::Ref<Ui::Texture> imgIcon;
-  Engine::Ref<Ui::Sprite> imgColor;
-  Engine::Ref<Ui::Label> txtName, txtZhanLi, txtStar, txtShenGe;
+  Engine::Ref<Ui::Sprite> imgColor, imgWeiJie;
+  Engine::Ref<Ui::Label> txtName, txtWeiJieLevel, txtWeiJie, txtZhanLi, txtStar, txtShenGe;
   std::shared_ptr<HeroVo> heroVo;
   CellAssets assetHandles;
 
@@ -49,9 +51,15 @@ class ShenYuanPlayerInfoPanel : public BasePanel {
   static constexpr const char* kTitleFolder = "PicRes/ChengHao/";
   static constexpr int32_t kTitleDepth = 50;
 
+  static constexpr float kFitSpace = 3;
+
   Engine::Ref<Ui::Texture> imgIcon;
   Engine::Ref<Engine::GameObject> tsChengHao;
-  Engine::Ref<Ui::Label> txtName, txtServer, txtRank, txtClearNum, txtDamage;
+  Engine::Ref<Ui::Sprite> imgWeiJie;
+  Engine::Ref<Ui::Label> txtName, txtWeiJieLevel, txtWeiJie, txtServer, txtRank, txtClearNum, txtDamage;
+  // The name line, laid out left to right from the container's left edge.
+  Engine::Ref<Ui::Widget> fitWidget;
+  std::vector<Engine::Ref<Ui::Widget>> fitList;
   CellAssets assetHandles;
   Engine::Ref<EndlessScrollView> scrollView;
 

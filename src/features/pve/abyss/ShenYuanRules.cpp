@@ -4,13 +4,16 @@
 #include <climits>
 #include <set>
 
+#include "account/LoginManager.h"
 #include "base/HotFix.h"
 #include "base/LogOnce.h"
 #include "battle/core/BattleMath.h"
 #include "battle/fighter/BattleRoleInfo.h"
+#include "core/GameMain.h"
 #include "models/exploration/ShenYuanModel.h"
 #include "platform/engine/Debug.h"
 #include "tables/exploration/AbyssTables.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun::ShenYuanRules {
 namespace {
@@ -138,6 +141,19 @@ std::optional<int32_t> PlayableStage(int32_t progress) {
   if (progress >= 1 && progress <= 10) return progress;
   Debug::LogError("ShenYuan: progress " + std::to_string(progress) + " is outside stages 1 to 10; enter refused");
   return std::nullopt;
+}
+
+std::string ServerName(const StaticServerListPool* servers, int32_t serverType, int32_t serverId) {
+  VEYRUN_HOTFIX(&ServerName, servers, serverType, serverId);
+  if (!servers) return kUnknownServer;
+  if (const StaticServerListVo* row = servers->GetStaticDataVo(serverType, serverId)) return row->serverName;
+  return servers->datapool.empty() ? kUnknownServer : servers->datapool.front().serverName;
+}
+
+std::string ServerNameOf(int32_t serverId) {
+  VEYRUN_HOTFIX(&ServerNameOf, serverId);
+  const GameMain* main = GameMain::instance.Get();
+  return ServerName(LoginManager::ServerListPool(), main ? main->serverType : 0, serverId);
 }
 
 }  // namespace Veyrun::ShenYuanRules

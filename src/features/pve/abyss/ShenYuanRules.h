@@ -1,7 +1,7 @@
 #pragma once
 // The abyss season's figures that several screens share: the player's level row, the rank in
 // the group, the end-of-week forecast, the best-stage and rank texts, the final-boss win's best
-// fighter and the day number of the daily visit.
+// fighter, the day number of the daily visit and a member's server name.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +15,7 @@ class BattleRoleInfo;
 class ShenYuanData;
 class ShenYuanGroup;
 class ShenYuanMemberVo;
+class StaticServerListPool;
 class StaticShenYuanPool;
 class StaticShenYuanRewardPool;
 struct StaticShenYuanRewardVo;
@@ -69,6 +70,14 @@ int32_t ChooseBest(const std::vector<std::shared_ptr<BattleRoleInfo>>& infos);
 
 // Whole days since 1970-01-01 UTC of that server time in milliseconds; computed in 64 bits.
 int32_t DayNumber(int64_t serverMs);
+
+inline constexpr const char* kUnknownServer = "未知";
+
+// The name of a member's server: the row of that server type and id in the login flow's server
+// list, else the list's first row; kUnknownServer without either.
+std::string ServerName(const StaticServerListPool* servers, int32_t serverType, int32_t serverId);
+// The same over the list the login flow kept and the build's server type.
+std::string ServerNameOf(int32_t serverId);
 
 // The stage a screen may fight: `progress` within 1..10; none (logged) outside.
 std::optional<int32_t> PlayableStage(int32_t progress);

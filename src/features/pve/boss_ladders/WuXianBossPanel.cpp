@@ -38,6 +38,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/tweens/TweenGroup.h"
 
@@ -385,7 +386,7 @@ Prefab::Node WuXianBossPanel::Describe() {
           Node("BtnClose").At(320, 560).Add(Sprite().Size(60, 60)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           Node("bg").Add(Sprite().Size(720, 1280)),
           Node("topPoint").At(0, 440).Bind(&P::topPoint),
-          Node("bottomPoint").At(0, -440).Bind(&P::bottomPoint),
+          Node("bottomPoint").At(0, -480).Bind(&P::bottomPoint),
           Node("txtWorkTime").At(0, 500).Add(Label().Size(400, 30).Depth(3), &P::txtWorkTime),
           Node("txtHadBeatBoss").At(-240, 500).Add(Label().Size(100, 30).Depth(3), &P::txtHadBeatBoss),
           ButtonNode("btnRank", "排行", 260, -520).Bind(&P::btnRank),
@@ -403,6 +404,7 @@ std::pair<int32_t, int32_t> WuXianBossPanel::Window(int32_t n, int32_t max) {
 void WuXianBossPanel::Start() {
   VEYRUN_HOTFIX(&WuXianBossPanel::Start, this);
   BasePanel::Start();
+  ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), bottomPoint.Get());
   Engine::Ref<P> self(this);
   BindClick(btnRank.Get(), [self](Engine::GameObject* clicked) {
     if (P* panel = self.Get()) panel->BtnClick(clicked);

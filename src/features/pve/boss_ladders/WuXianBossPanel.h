@@ -99,7 +99,8 @@ class WuXianBossPanel : public BasePanel {
  public:
   // Authored.
   Engine::Ref<EndlessScrollView> scrollView;
-  Engine::Ref<Engine::GameObject> topPoint, bottomPoint, btnRank;
+  Engine::Ref<Engine::Transform> topPoint, bottomPoint;  // the list is fitted between them
+  Engine::Ref<Engine::GameObject> btnRank;
   Engine::Ref<Ui::Label> txtWorkTime, txtHadBeatBoss;
 
   float animDelay = 1.0f;

@@ -5,8 +5,8 @@
 #include "base/HotFix.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
+#include "features/pve/PveParts.h"
 #include "framework/assets/ResourcePathStartDefine.h"
-#include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
@@ -94,10 +94,7 @@ void ShowHp(const ShouLingBossVo& boss, const Engine::Ref<Ui::Label>& text, cons
 void ShowRank(const StaticZhuJueWeiJieVo* rank, const Engine::Ref<Ui::Sprite>& icon,
               const Engine::Ref<Ui::Label>& level, const Engine::Ref<Ui::Label>& name) {
   VEYRUN_HOTFIX(&ShowRank, rank, icon, level, name);
-  if (!rank) return;
-  SetText(level, std::to_string(rank->sLevel));
-  SetText(name, AITool::GetWeiJie(rank->lLevel) + std::to_string(rank->sLevel) + "阶");
-  if (Ui::Sprite* s = icon.Get()) s->spriteName = AITool::GetWeiJieIcon(rank->lLevel);
+  if (rank) PveParts::ShowRank(rank->lLevel, rank->sLevel, icon, level, name);
 }
 
 void LoadPicture(BasePanel* panel, const Engine::Ref<Ui::Texture>& texture, const std::string& name) {

@@ -12,7 +12,9 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
+#include "ui/common/list/ListFit.h"
 
 namespace Veyrun {
 
@@ -34,7 +36,14 @@ Prefab::Node ShouLingZhanShopPanel::Describe() {
           Node("topPoint").At(0, 560).Bind(&S::topPoint),
           Node("bottomPoint").At(0, -600).Bind(&S::bottomPoint),
           Node("scrollPanel")
-              .Bind(&S::scrollPanel)
+              .At(0, -20)
+              .Add(Script<Ui::Panel>([](Ui::Panel& clip) {
+                     clip.SetAuthoredDepth(1);
+                     clip.clipping = Ui::Panel::Clipping::SoftClip;
+                     clip.SetBaseClipRegion({0, 0, 700, 1100});
+                   }),
+                   &S::scrollPanel)
+              .Add(ScrollView())
               .BindAt("dragObject", &S::dragObject)
               .BindAt("group0", &S::groups)
               .BindAt("group1", &S::groups)
@@ -49,8 +58,27 @@ Prefab::Node ShouLingZhanShopPanel::Describe() {
 void ShouLingZhanShopPanel::Start() {
   VEYRUN_HOTFIX(&ShouLingZhanShopPanel::Start, this);
   BasePanel::Start();
+  FitPanel();
   ShowView();
   if (ShouLingZhanModel* model = ModelOf(&ModelSet::shouLingZhanModel)) model->ClickShopTip();
+}
+
+void ShouLingZhanShopPanel::FitPanel() {
+  VEYRUN_HOTFIX(&ShouLingZhanShopPanel::FitPanel, this);
+  Ui::Panel* panel = scrollPanel.Get();
+  if (!panel) return;
+  ListFit::BetweenAnchors(panel, topPoint.Get(), bottomPoint.Get());
+  const Ui::ClipRegion clip = panel->baseClipRegion();
+  if (clip.x != 0 || clip.y != 0) {
+    Engine::Transform* at = panel->transform();
+    const Engine::Vector3 was = at->localPosition();
+    at->SetLocalPosition({was.x + clip.x, was.y + clip.y, was.z});
+    panel->SetBaseClipRegion({0, 0, clip.width, clip.height});
+  }
+  if (Engine::Transform* content = dragObject.Get()) {
+    const Engine::Vector3 was = content->localPosition();
+    content->SetLocalPosition({was.x, clip.height / 2, was.z});
+  }
 }
 
 void ShouLingZhanShopPanel::ShowView(const Payload& unused) {

@@ -15,6 +15,9 @@ namespace Veyrun::Engine {
 class GameObject;
 class Transform;
 }  // namespace Veyrun::Engine
+namespace Veyrun::Ui {
+class Panel;
+}
 
 namespace Veyrun {
 
@@ -22,14 +25,17 @@ class ShouLingZhanShopGroup;
 
 class ShouLingZhanShopPanel : public BasePanel {
  public:
-  Engine::Ref<Engine::GameObject> scrollPanel;
+  Engine::Ref<Ui::Panel> scrollPanel;  // the scrolling area, fitted between the markers
   Engine::Ref<Engine::Transform> dragObject;
-  Engine::Ref<Engine::GameObject> topPoint, bottomPoint;
+  Engine::Ref<Engine::Transform> topPoint, bottomPoint;
   std::vector<Engine::Ref<ShouLingZhanShopGroup>> groups;
 
   static Prefab::Node Describe();
 
   void Start() override;
+  // The scrolling area between the markers, its clip centred on the panel, the dragged content
+  // from its top.
+  void FitPanel();
 
   void ShowView(const Payload& unused = {});
 };

@@ -12,6 +12,7 @@
 #include "features/pve/daily_dungeon/EverydayFuBenEnterPanel.h"
 #include "features/pve/daily_dungeon/FuBenParts.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
+#include "features/pve/PveParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -56,6 +57,7 @@ Prefab::Node EverydayFuBenListPanel::Describe() {
                          .Add(BoxCollider({200, 70, 0}))
                          .Add(Button())
                          .Bind(&P::btnSaoDang));
+  children.push_back(PveParts::ButtonNode("btnMap", "副本地图", 260, -560).Bind(&P::btnMap));
   return Node("EverydayFuBenListPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -72,6 +74,10 @@ void EverydayFuBenListPanel::Start() {
   Engine::Ref<P> self(this);
   BindClick(btnSaoDang.Get(), [self](Engine::GameObject* clicked) {
     if (P* p = self.Get()) p->BtnClick(clicked);
+  });
+  // The route into the walkable map: opened without a type, it shows the hub.
+  BindClick(btnMap.Get(), [](Engine::GameObject*) {
+    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::EverydayFuBenPanel);
   });
   ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), bottomPoint.Get());
   ShowView();

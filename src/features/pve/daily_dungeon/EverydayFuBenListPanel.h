@@ -2,7 +2,8 @@
 // The daily dungeons' entry screen (422): one row per dungeon type with its art and name, its
 // unlock rank or its sweeps left today and a red dot while a sweep is left; an unlocked row
 // opens the type's enter screen. Sweep-all asks once, then one request spends every sweep left
-// on the highest cleared level of every type.
+// on the highest cleared level of every type. The map button opens the walkable map on its hub
+// (415), whose entrances lead into the types' levels.
 
 #include <cstdint>
 #include <vector>
@@ -34,6 +35,7 @@ class EverydayFuBenListPanel : public BasePanel {
   static constexpr const char* kSweepAllQuestion = "是否消耗所有扫荡次数扫荡所有最高通关副本";
 
   Engine::Ref<Engine::GameObject> btnSaoDang;
+  Engine::Ref<Engine::GameObject> btnMap;
   Engine::Ref<EndlessScrollView> scrollView;
   Engine::Ref<Engine::Transform> topPoint, bottomPoint;  // the free area the list is fitted to
 

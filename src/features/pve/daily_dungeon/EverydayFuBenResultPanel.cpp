@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/EventCenter.h"
 #include "base/FrameCenterManager.h"
@@ -14,6 +15,7 @@
 #include "core/defines/ResourceType.h"
 #include "core/packets/AdventurePackets.h"
 #include "features/pve/daily_dungeon/FuBenSteps.h"
+#include "features/pve/daily_dungeon/ISystemUnlockIcon.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -29,6 +31,7 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/DailyTables.h"
+#include "tables/systems/SystemOpenTables.h"
 #include "ui/battle/result/BattleWinPanelRewards.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/DropItem.h"
@@ -145,6 +148,22 @@ void EverydayFuBenResultPanel::OnDestroy() {
     if (FrameCenterManager* frames = FrameCenterManager::instance)
       frames->RemoveListener(gameObject(), FrameAction::Make(this, &P::OnProgressFrame));
   BasePanel::OnDestroy();
+  if (levelUp) ShowSystemUnlock();
+}
+
+void EverydayFuBenResultPanel::ShowSystemUnlock() {
+  VEYRUN_HOTFIX(&EverydayFuBenResultPanel::ShowSystemUnlock, this);
+  const RoleVo* role = Role();
+  const StaticDataPool* tables = TablePools();
+  const StaticSystemOpenPool* systems = tables ? tables->staticSystemOpenPool.get() : nullptr;
+  UIManager* ui = UIManager::Instance();
+  if (!role || !systems || !ui) return;
+  const std::vector<const StaticSystemOpenVo*> opened = systems->GetStaticDataVoList(role->level);
+  if (opened.empty() || !opened.front()) return;
+  // A copy: the icon is set up after this screen is gone.
+  ui->CreateAsync(PANEL_ID::GuideIconFlyPanel, [row = *opened.front()](Engine::GameObject* icon) {
+    if (icon) SystemUnlockIconSeam::Get().Create(*icon, row);
+  });
 }
 
 void EverydayFuBenResultPanel::RemovePanel() {

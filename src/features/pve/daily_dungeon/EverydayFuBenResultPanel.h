@@ -80,6 +80,8 @@ class EverydayFuBenResultPanel : public BasePanel, public IEverydayFuBenResultPa
   void AfterExhibit();
   void ShowRank(int32_t level);
   void ShowBar(int64_t value);
+  // After a rank-up: the unlock icon of the first system the role's level opens, if any.
+  void ShowSystemUnlock();
   bool listeningSuccess_ = false;
   bool listeningFuBen_ = false;
   bool itemTweenHooked_ = false;

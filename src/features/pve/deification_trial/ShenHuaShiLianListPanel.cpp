@@ -12,6 +12,7 @@
 #include "features/pve/deification_trial/ShenHuaShiLianMenuScene.h"
 #include "features/pve/deification_trial/ShenHuaShiLianReport.h"
 #include "features/pve/deification_trial/ShenHuaShiLianText.h"
+#include "features/pve/PveParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
@@ -140,6 +141,7 @@ Prefab::Node ShenHuaShiLianListPanel::Describe() {
               .Add(Button())
               .Bind(&P::btnRanking)
               .Children({Node("Label").Add(Label("排行"))}),
+          PveParts::ButtonNode("btnMap", "试炼地图", -420, -300).Bind(&P::btnMap),
       });
 }
 
@@ -155,6 +157,10 @@ void ShenHuaShiLianListPanel::Start() {
   bus.CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
   BindClick(btnRanking.Get(), [](Engine::GameObject*) {
     if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::RankingShenHuaPanel);
+  });
+  // The route into the walkable hub, whose entrances open each open type's enter panel.
+  BindClick(btnMap.Get(), [](Engine::GameObject*) {
+    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::ShenHuaShiLianPanel);
   });
   bus.CallEvent(GameEventTypeDefine::OnHomecityHide, Payload::Of(true));
 }

@@ -61,6 +61,8 @@ class ShenHuaShiLianListPanel : public BasePanel {
   Engine::Ref<ShenHuaShiLianListCell> cell;
   Engine::Ref<Engine::GameObject> objOpen1, objOpen2, objOpen3, objOpen4;
   Engine::Ref<Engine::GameObject> btnRanking;
+  // Opens the map screen (423) over the walkable hub.
+  Engine::Ref<Engine::GameObject> btnMap;
   Engine::Ref<Ui::Label> txtTime1, txtTime2, txtTime3, txtTime4;
 
   int32_t nowShowType = 1;

@@ -1,13 +1,19 @@
 #include "features/pve/deification_trial/ShenHuaShiLianMap.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 #include <utility>
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/defines/Opcodes.h"
 #include "features/pve/deification_trial/ShenHuaShiLianEnterPanel.h"
+#include "features/pve/daily_dungeon/map/TrialMapSteps.h"
 #include "features/pve/deification_trial/ShenHuaShiLianText.h"
+#include "features/pve/deification_trial/ShenHuaShiLianTrackingCell.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/SceneId.h"
 #include "framework/assets/HeldAssets.h"
 #include "framework/tools/Tools.h"
 #include "framework/ui/PanelId.h"
@@ -28,6 +34,24 @@ using M = ShenHuaShiLianMap;
 using E = ShenHuaShiLianEnterCell;
 
 }  // namespace
+
+Prefab::Node ShenHuaShiLianMap::Describe() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianMap::Describe);
+  return TrialMapSteps::MapScene<M>("ShenHuaShiLianScene", Scenes::ShenHuaShiLianScene);
+}
+
+Prefab::Node ShenHuaShiLianMap::DescribeHub() {
+  VEYRUN_HOTFIX(&ShenHuaShiLianMap::DescribeHub);
+  using namespace Prefab;
+  std::vector<Node> cells;
+  for (int32_t t = 1; t <= 4; ++t) {
+    Node cell = Node("ShenHuaShiLianEnterCell" + std::to_string(t)).Add(Script<E>([t](E& c) { c.type = t; }));
+    cells.push_back(TrialMapSteps::HubCell(std::move(cell), 8 + 8 * t, t % 2 ? 8 : 16,
+                                           ShenHuaShiLianTrackingCell::TagOf(t),
+                                           {Node("groupOpen").Bind(&E::groupOpen)}));
+  }
+  return TrialMapSteps::Hub("ShenHuaShiLianMenu", kHubMapData, {5, 12}, std::move(cells));
+}
 
 void ShenHuaShiLianMap::Start() {
   VEYRUN_HOTFIX(&ShenHuaShiLianMap::Start, this);

@@ -17,6 +17,10 @@ namespace Veyrun::Engine {
 class Transform;
 }
 
+namespace Veyrun::Prefab {
+class Node;
+}
+
 namespace Veyrun {
 
 class Normal3DScene;
@@ -25,6 +29,12 @@ class ShenHuaShiLianVo;
 class ShenHuaShiLianMap : public Engine::Behaviour {
  public:
   static constexpr const char* kHubPath = "3DScene/ShenHuaShiLianScene/ShenHuaShiLianMenu";
+  // The hub's map text, below "MapData/".
+  static constexpr const char* kHubMapData = "ShenHuaShiLianMenu";
+  // Scene 13: the walkable scene with this controller.
+  static Prefab::Node Describe();
+  // The hub: an entrance per boss type, each with its marker's tracker.
+  static Prefab::Node DescribeHub();
 
   // Authored in the scene asset.
   Engine::Ref<Normal3DScene> normal3DScene;

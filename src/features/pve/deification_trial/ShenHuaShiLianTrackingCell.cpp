@@ -25,10 +25,15 @@ using T = ShenHuaShiLianTrackingCell;
 
 }  // namespace
 
+std::string ShenHuaShiLianTrackingCell::TagOf(int32_t markerType) {
+  VEYRUN_HOTFIX(&ShenHuaShiLianTrackingCell::TagOf, markerType);
+  return "ShenHuaShiLianTrackingCell" + std::to_string(markerType);
+}
+
 Prefab::Node ShenHuaShiLianTrackingCell::Describe(int32_t markerType) {
   VEYRUN_HOTFIX(&ShenHuaShiLianTrackingCell::Describe, markerType);
   using namespace Prefab;
-  const std::string tag = "ShenHuaShiLianTrackingCell" + std::to_string(markerType);
+  const std::string tag = TagOf(markerType);
   return Node(tag)
       .Add(Widget().Size(200, 60), &NormalMapTrackingCell::widgetList)
       .Add(Script<T>([markerType, tag](T& cell) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "base/Payload.h"
 #include "platform/engine/objects/Trackable.h"
@@ -35,8 +36,10 @@ class ShenHuaShiLianTrackingCell : public NormalMapTrackingCell {
   std::shared_ptr<ShenHuaShiLianVo> shenHuaShiLianVo;
   const StaticShenHuaBossVo* staticShenHuaBossVo = nullptr;
 
-  // A marker of `type`, tagged "ShenHuaShiLianTrackingCell<type>".
+  // A marker of `type`, tagged with TagOf(type).
   static Prefab::Node Describe(int32_t type);
+  // "ShenHuaShiLianTrackingCell<type>": the tag the type's entrance announces.
+  static std::string TagOf(int32_t type);
 
   void Start() override;
   void OnDestroy() override;

@@ -9,7 +9,7 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/pve/TrialTypeTabs.h"
-#include "features/pve/race_trial/ShenGeShiLianPanel.h"
+#include "features/pve/race_trial/ShenGeShiLianChallengePanel.h"
 #include "features/pve/race_trial/ShenGeShiLianRules.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
@@ -140,9 +140,9 @@ void ShenGeShiLianListCell::BtnClick(Engine::GameObject* button) {
   if (!button || button != btnEnter.Get()) return;
   UIManager* ui = UIManager::Instance();
   if (!ui) return;
-  const int32_t t = type;
-  ui->CreateAsync(PANEL_ID::ShenGeShiLianPanel, [t](Engine::GameObject* go) {
-    if (auto* map = go ? go->GetComponent<ShenGeShiLianPanel>() : nullptr) map->Init(t);
+  std::shared_ptr<ShenGeShiLianVo> record = shenGeShiLianVo;
+  ui->CreateAsync(PANEL_ID::ShenGeShiLianChallengePanel, [record](Engine::GameObject* go) {
+    if (auto* challenge = go ? go->GetComponent<ShenGeShiLianChallengePanel>() : nullptr) challenge->Create(record);
   });
 }
 
@@ -176,6 +176,7 @@ Prefab::Node ShenGeShiLianListPanel::Describe() {
           std::move(cellNode),
           ButtonNode("btnRanking", -560, -300, "排行").Bind(&P::btnRanking),
           ButtonNode("btnBox", -380, -300, "每日奖励").Bind(&P::btnBox),
+          ButtonNode("btnMap", -200, -300, "试炼地图").Bind(&P::btnMap),
       });
 }
 
@@ -188,6 +189,10 @@ void ShenGeShiLianListPanel::Start() {
   });
   BindClick(btnBox.Get(), [](Engine::GameObject*) {
     if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::ShenGeShiLianDailyBoxPanel);
+  });
+  // The route into the walkable map: its hub, whose entrances lead on to each type's stages.
+  BindClick(btnMap.Get(), [](Engine::GameObject*) {
+    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::ShenGeShiLianPanel);
   });
   EventCenter& bus = EventCenter::instance();
   bus.AddListener(Opcodes::RESPONSE_ShenGeShiLian, CallBackFunctionWithObject::Make(this, &P::ShowView));

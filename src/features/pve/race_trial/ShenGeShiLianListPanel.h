@@ -1,9 +1,10 @@
 #pragma once
 // The race trial's entry (407): one tab per race type, the open type of the day selected on
 // opening, a countdown on each closed type, and one detail cell of the selected type (its stage,
-// its level, its daily reward with the exhibit bonus). The cell's enter takes the player onto
-// that type's stage map (424). And the dialog of one race type (410), which the map's enter
-// cells open, with the enter button that moves the map onto the type's stages, or its countdown.
+// its level, its daily reward with the exhibit bonus). The cell's enter opens the challenge
+// screen of that type's next stage (408), the map button the walkable map on its hub (424). And
+// the dialog of one race type (410), which the map's enter cells open, with the enter button that
+// moves the map onto the type's stages, or its countdown.
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,8 @@ class ShenGeShiLianListPanel : public BasePanel {
   Engine::Ref<SelectGroup> selectGroup;
   Engine::Ref<ShenGeShiLianListCell> cell;
   Engine::Ref<Engine::GameObject> btnRanking, btnBox;
+  // Opens the map screen on the hub.
+  Engine::Ref<Engine::GameObject> btnMap;
   Engine::Ref<Engine::GameObject> objOpen1, objOpen2, objOpen3, objOpen4;
   Engine::Ref<Ui::Label> txtTime1, txtTime2, txtTime3, txtTime4;
 

@@ -79,7 +79,8 @@ void PlayChest(const Engine::Ref<Engine::SkeletonAnimation>& chest, int32_t stat
 std::string HoursText(int64_t seconds);
 // Minutes and seconds of a length in logic frames of 1/30 s.
 std::string FramesText(int64_t frames);
-// Days, hours and minutes left of `remainingMs` (whole days, so a month or more does not wrap).
+// Days, hours and minutes left of `remainingMs`. Whole days: the day of a calendar month would
+// wrap to 0 once a month or more is left.
 std::string DaysLeftText(int64_t remainingMs);
 // The seconds left rounded up, followed by the countdown text.
 std::string CountDownText(float duration, float elapsed);

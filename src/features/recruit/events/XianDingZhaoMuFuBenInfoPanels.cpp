@@ -5,6 +5,7 @@
 
 #include "base/HotFix.h"
 #include "core/defines/GameDefine.h"
+#include "features/collections/codex/HuoBanTuJianSkillBar.h"
 #include "features/recruit/XianDingZhaoMuResultPanel.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
@@ -90,6 +91,15 @@ const StaticSkillVo* XianDingZhaoMuFuBenInfoPanel::TopSkill(int32_t skillId, con
   return rows.back();
 }
 
+const StaticSkillVo* XianDingZhaoMuFuBenInfoPanel::ShowTopSkill(const Engine::Ref<HuoBanTuJianSkillBar>& card,
+                                                                const StaticHeroVo& hero, int32_t skillId,
+                                                                const char* who) {
+  VEYRUN_HOTFIX(&XianDingZhaoMuFuBenInfoPanel::ShowTopSkill, card, hero, skillId, who);
+  const StaticSkillVo* row = TopSkill(skillId, who);
+  if (HuoBanTuJianSkillBar* bar = card.Get(); bar && row) bar->Create(&hero, row);
+  return row;
+}
+
 // ---- Profile.
 
 Prefab::Node XianDingZhaoMuFuBenInfo1Panel::Describe() {
@@ -113,7 +123,9 @@ Prefab::Node XianDingZhaoMuFuBenInfo1Panel::Describe() {
           Stars("imgHuiFuRating", -30, &I1::imgHuiFuRating),
           Stars("imgXueRuoRating", -60, &I1::imgXueRuoRating),
           Stars("imgQiangHuaRating", -90, &I1::imgQiangHuaRating),
-      });
+          HuoBanTuJianSkillBar::Describe("skillBar").At(0, -330),
+      })
+      .BindAt("skillBar", &I1::skillBar);
 }
 
 void XianDingZhaoMuFuBenInfo1Panel::Create(const StaticHeroVo* hero) {
@@ -128,7 +140,7 @@ void XianDingZhaoMuFuBenInfo1Panel::Create(const StaticHeroVo* hero) {
   SetSprite(imgZhenYing, XianDingZhaoMuRewardCell::GetZhenYingIcon(hero->zhongzu));
   SetText(txtZhenYing, ZhenYingDefine::GetZhongZuName(hero->zhongzu));
   SetText(txtJianPing, hero->jianPing);
-  skillBar = TopSkill(hero->skillIdZhuDong, "XianDingZhaoMuFuBenInfo1Panel");
+  ShowTopSkill(skillBar, *hero, hero->skillIdZhuDong, "XianDingZhaoMuFuBenInfo1Panel");
   const std::vector<Engine::Ref<Engine::GameObject>>* lists[kRatings] = {&imgShengCunRating, &imgDanShangRating,
                                                                          &imgQunShangRating, &imgHuiFuRating,
                                                                          &imgXueRuoRating,   &imgQiangHuaRating};
@@ -145,18 +157,25 @@ Prefab::Node XianDingZhaoMuFuBenInfo2Panel::Describe() {
   return Node("XianDingZhaoMuFuBenInfo2Panel")
       .Add(Panel(0))
       .Add(Identity<I2>("XianDingZhaoMuFuBenInfo2Panel", PANEL_ID::XianDingZhaoMuFuBenInfo2Panel))
-      .Children(
-          {CloseBg(), Text("txtJianPing1", 0, 80, &I2::txtJianPing1), Text("txtJianPing2", 0, -80, &I2::txtJianPing2)});
+      .Children({
+          CloseBg(),
+          HuoBanTuJianSkillBar::Describe("skillBar1").At(0, 220),
+          Text("txtJianPing1", 0, 90, &I2::txtJianPing1),
+          HuoBanTuJianSkillBar::Describe("skillBar2").At(0, -90),
+          Text("txtJianPing2", 0, -220, &I2::txtJianPing2),
+      })
+      .BindAt("skillBar1", &I2::skillBar1)
+      .BindAt("skillBar2", &I2::skillBar2);
 }
 
 void XianDingZhaoMuFuBenInfo2Panel::Create(const StaticHeroVo* hero) {
   VEYRUN_HOTFIX(&XianDingZhaoMuFuBenInfo2Panel::Create, this, hero);
   XianDingZhaoMuFuBenInfoPanel::Create(hero);
   if (!hero) return;
-  skillBar1 = TopSkill(hero->skillIdBeiDong1, "XianDingZhaoMuFuBenInfo2Panel");
-  skillBar2 = TopSkill(hero->skillIdBeiDong2, "XianDingZhaoMuFuBenInfo2Panel");
-  SetText(txtJianPing1, skillBar1 ? skillBar1->shotDesc : "");
-  SetText(txtJianPing2, skillBar2 ? skillBar2->shotDesc : "");
+  const StaticSkillVo* first = ShowTopSkill(skillBar1, *hero, hero->skillIdBeiDong1, "XianDingZhaoMuFuBenInfo2Panel");
+  const StaticSkillVo* second = ShowTopSkill(skillBar2, *hero, hero->skillIdBeiDong2, "XianDingZhaoMuFuBenInfo2Panel");
+  SetText(txtJianPing1, first ? first->shotDesc : "");
+  SetText(txtJianPing2, second ? second->shotDesc : "");
 }
 
 // ---- Artifact.
@@ -172,8 +191,10 @@ Prefab::Node XianDingZhaoMuFuBenInfo3Panel::Describe() {
           Node("imgIcon").At(-300, 0).Add(Texture().Size(200, 200).Depth(2), &I3::imgIcon),
           Text("txtName", 100, 160, &I3::txtName),
           Text("txtDesc", 100, 80, &I3::txtDesc),
-          Text("txtJianPing", 100, -80, &I3::txtJianPing),
-      });
+          HuoBanTuJianSkillBar::Describe("skillBar").At(0, -200),
+          Text("txtJianPing", 100, -330, &I3::txtJianPing),
+      })
+      .BindAt("skillBar", &I3::skillBar);
 }
 
 void XianDingZhaoMuFuBenInfo3Panel::Create(const StaticHeroVo* hero) {
@@ -192,8 +213,8 @@ void XianDingZhaoMuFuBenInfo3Panel::Create(const StaticHeroVo* hero) {
     Debug::LogError("XianDingZhaoMuFuBenInfo3Panel: hero " + std::to_string(hero->id) +
                     " has no artifact row; the artifact part stays empty");
   }
-  skillBar = TopSkill(hero->skillIdShenQi, "XianDingZhaoMuFuBenInfo3Panel");
-  SetText(txtJianPing, skillBar ? skillBar->shotDesc : "");
+  const StaticSkillVo* skill = ShowTopSkill(skillBar, *hero, hero->skillIdShenQi, "XianDingZhaoMuFuBenInfo3Panel");
+  SetText(txtJianPing, skill ? skill->shotDesc : "");
 }
 
 }  // namespace Veyrun

@@ -1,7 +1,8 @@
 #pragma once
 // The three popups a dungeon stage opens over the formation screen about the event's target
-// hero: its profile (129), its two passive skills (130), its artifact (131). Each shows what its
-// rows give; a missing row is logged and its part left empty.
+// hero: its profile (129), its two passive skills (130), its artifact (131), each skill as a codex
+// skill card at the skill's highest level. Each shows what its rows give; a missing row is logged
+// and its part left empty.
 
 #include <array>
 #include <vector>
@@ -21,6 +22,7 @@ class Texture;
 
 namespace Veyrun {
 
+class HuoBanTuJianSkillBar;
 struct StaticHeroVo;
 struct StaticSkillVo;
 
@@ -31,6 +33,9 @@ class XianDingZhaoMuFuBenInfoPanel : public BasePanel {
 
   // The skill's last (highest) row, or null, logged on behalf of `who`.
   static const StaticSkillVo* TopSkill(int32_t skillId, const char* who);
+  // The card shows the hero's skill at its highest level; the row, or null when it has none.
+  static const StaticSkillVo* ShowTopSkill(const Engine::Ref<HuoBanTuJianSkillBar>& card, const StaticHeroVo& hero,
+                                           int32_t skillId, const char* who);
 
  protected:
   CellAssets pictures_;
@@ -47,7 +52,7 @@ class XianDingZhaoMuFuBenInfo1Panel : public XianDingZhaoMuFuBenInfoPanel {
   // Survival, single-target damage, area damage, healing, weakening, strengthening.
   std::vector<Engine::Ref<Engine::GameObject>> imgShengCunRating, imgDanShangRating, imgQunShangRating, imgHuiFuRating,
       imgXueRuoRating, imgQiangHuaRating;
-  const StaticSkillVo* skillBar = nullptr;  // the active skill at its highest level
+  Engine::Ref<HuoBanTuJianSkillBar> skillBar;  // the active skill
 
   static Prefab::Node Describe();
   void Create(const StaticHeroVo* hero) override;
@@ -56,8 +61,7 @@ class XianDingZhaoMuFuBenInfo1Panel : public XianDingZhaoMuFuBenInfoPanel {
 class XianDingZhaoMuFuBenInfo2Panel : public XianDingZhaoMuFuBenInfoPanel {
  public:
   Engine::Ref<Ui::Label> txtJianPing1, txtJianPing2;
-  const StaticSkillVo* skillBar1 = nullptr;
-  const StaticSkillVo* skillBar2 = nullptr;
+  Engine::Ref<HuoBanTuJianSkillBar> skillBar1, skillBar2;  // the two passive skills
 
   static Prefab::Node Describe();
   void Create(const StaticHeroVo* hero) override;
@@ -67,7 +71,7 @@ class XianDingZhaoMuFuBenInfo3Panel : public XianDingZhaoMuFuBenInfoPanel {
  public:
   Engine::Ref<Ui::Texture> imgIcon;
   Engine::Ref<Ui::Label> txtName, txtDesc, txtJianPing;
-  const StaticSkillVo* skillBar = nullptr;  // the artifact skill at its highest level
+  Engine::Ref<HuoBanTuJianSkillBar> skillBar;  // the artifact skill
 
   static Prefab::Node Describe();
   void Create(const StaticHeroVo* hero) override;

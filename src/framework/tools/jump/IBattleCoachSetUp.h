@@ -1,7 +1,8 @@
 #pragma once
 // What the battle-failure coach (screen 5008) is handed by those that open it: the dungeon of a
-// jump, the lost battle's type and the coach to add. The tutorial installs its own when it is
-// built; until then the stand-in records what it was asked, in `calls`.
+// jump, the lost battle's type and the coach to add. The tutorial installs the answer; where
+// nothing is installed (a test of an opener alone) the stand-in records what it was asked, in
+// `calls`.
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
-// The hero a jump shows in the hero biography it opened. The biography screen installs its own
-// when it is built; until then the stand-in records what it was asked, in `calls`.
+// The hero a jump shows in the hero biography it opened. The hero screens install the
+// biography's answer; where nothing is installed (a test of the jumps alone) the stand-in
+// records what it was asked, in `calls`.
 
 #include <cstdint>
 #include <string>

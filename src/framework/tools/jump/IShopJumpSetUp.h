@@ -1,6 +1,7 @@
 #pragma once
-// The shop's tab a jump asks for, handed to the shop it opened. The shop screen installs its own
-// when it is built; until then the stand-in records what it was asked, in `calls`.
+// The shop's tab a jump asks for, handed to the shop it opened. The economy layer installs the
+// shop's answer; where nothing is installed (a test of the jumps alone) the stand-in records
+// what it was asked, in `calls`.
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #if VEYRUN_DEV_TOOLS
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -10,7 +11,10 @@
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "battle/core/BattleCenter.h"
+#include "battle/core/BattleControl.h"
+#include "battle/core/BattleSetUpTable.h"
 #include "battle/fighter/BattleRoleInfo.h"
+#include "core/defines/GameDefine.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -18,6 +22,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Random.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/objects/Transform.h"
 #include "tables/StaticDataPool.h"
 #include "tables/hero/HeroTables.h"
 
@@ -110,12 +115,78 @@ int32_t BattleShuLiangCeShi::GetRandomPosIdByType(int32_t now_camp, int32_t hero
   return cell;
 }
 
-void BattleShuLiangCeShi::XuNiZhanDouYiCi() { VEYRUN_HOTFIX(&BattleShuLiangCeShi::XuNiZhanDouYiCi, this); }
+void BattleShuLiangCeShi::XuNiZhanDouYiCi() {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::XuNiZhanDouYiCi, this);
+  if (nowWorking || xuNiZhanDou.Running()) {
+    Engine::Debug::LogWarning("BattleShuLiangCeShi: a virtual battle is under way; no other starts");
+    return;
+  }
+  const BattleCeShiModel* model = ModelOf(&ModelSet::battleCeShiModel);
+  seed_ = CeShiSeed(model ? model->remberSeed : 0);
+  xuNiZhanDou.Start(gameObject(), seed_);
+}
+
 void BattleShuLiangCeShi::KaiShiCeShiWuMoXingZhanDou() {
   VEYRUN_HOTFIX(&BattleShuLiangCeShi::KaiShiCeShiWuMoXingZhanDou, this);
+  if (nowWorking || xuNiZhanDou.Running()) {
+    Engine::Debug::LogWarning("BattleShuLiangCeShi: a virtual battle is under way; the bulk test does not start");
+    return;
+  }
+  nowWorking = true;
+  nowTime = 0;
+  shiYanNum = std::max(maxTimes, 0);
+  wins_[0] = wins_[1] = 0;
+  refused_ = 0;
+  MakeAllSuiJiBattle();
+  Engine::Debug::Log("BattleShuLiangCeShi: the bulk test starts: " + std::to_string(shiYanNum) +
+                     " battles of random line-ups");
+  NextSeriesBattle();
 }
-void BattleShuLiangCeShi::MakeAllSuiJiBattle() { VEYRUN_HOTFIX(&BattleShuLiangCeShi::MakeAllSuiJiBattle, this); }
-void BattleShuLiangCeShi::FixedUpdate() { VEYRUN_HOTFIX(&BattleShuLiangCeShi::FixedUpdate, this); }
+
+void BattleShuLiangCeShi::MakeAllSuiJiBattle() {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::MakeAllSuiJiBattle, this);
+  suiJiMaths.clear();
+  for (int32_t k = 0; k < shiYanNum; ++k) suiJiMaths.push_back(Draw(1, std::numeric_limits<int32_t>::max()));
+}
+
+void BattleShuLiangCeShi::FixedUpdate() {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::FixedUpdate, this);
+  if (xuNiZhanDou.Running()) {
+    if (!xuNiZhanDou.Step(fmMultiple)) return;
+    if (!nowWorking) {
+      LogEnded("the virtual battle", seed_);
+      return;
+    }
+    if (const int32_t winner = xuNiZhanDou.Winner(); winner == 1 || winner == 2) ++wins_[winner - 1];
+    ++nowTime;
+  }
+  if (nowWorking) NextSeriesBattle();
+}
+
+void BattleShuLiangCeShi::NextSeriesBattle() {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::NextSeriesBattle, this);
+  while (nowTime < shiYanNum) {
+    AddSuiJi24Hero();
+    seed_ = static_cast<int32_t>(suiJiMaths[static_cast<size_t>(nowTime)]);
+    BattleCeShiModel* model = ModelOf(&ModelSet::battleCeShiModel);
+    // Each battle's line-up line: the one a failing battle leaves last sets it up again.
+    if (model) model->MakeDebugLogDataString(seed_);
+    if (model && model->GetCeShiZhanDouIfCouldStart() && xuNiZhanDou.Start(gameObject(), seed_)) return;
+    ++refused_;
+    ++nowTime;
+  }
+  nowWorking = false;
+  Engine::Debug::Log("BattleShuLiangCeShi: the bulk test ran " + std::to_string(shiYanNum - refused_) +
+                     " battles: camp 1 won " + std::to_string(wins_[0]) + ", camp 2 won " + std::to_string(wins_[1]) +
+                     "; " + std::to_string(refused_) + " could not be set up");
+}
+
+void BattleShuLiangCeShi::LogEnded(const char* what, int32_t seed) {
+  VEYRUN_HOTFIX(&BattleShuLiangCeShi::LogEnded, this, what, seed);
+  Engine::Debug::Log(std::string("BattleShuLiangCeShi: ") + what + " of seed " + std::to_string(seed) +
+                     " ended at frame " + std::to_string(xuNiZhanDou.EndFrame()) + ": camp " +
+                     std::to_string(xuNiZhanDou.Winner()) + " won");
+}
 
 // ---------------------------------------------------------------------------------------------
 // GuDingZhenRongCeShi
@@ -204,9 +275,97 @@ void GuDingZhenRongCeShi::OpenShowXuNiZhanDouInfoPanel() {
 
 void GuDingZhenRongCeShi::StartQiangDuPVPNoModelBattle() {
   VEYRUN_HOTFIX(&GuDingZhenRongCeShi::StartQiangDuPVPNoModelBattle, this);
+  const BattleCeShiModel* model = ModelOf(&ModelSet::battleCeShiModel);
+  if (nowWorking || !model) {
+    Engine::Debug::LogWarning(std::string("GuDingZhenRongCeShi: ") +
+                              (nowWorking ? "the strength test runs already" : "no bench model") +
+                              "; the strength test does not start");
+    return;
+  }
+  heroesCamp1 = model->heroesCamp1;
+  heroesCamp2 = model->heroesCamp2;
+  nowWorking = true;
+  nowTime = 0;
+  shiYanNum = std::max(maxTimes, 0);
+  refused_ = 0;
+  model->MakeDebugLogDataString(model->remberSeed);
+  QiangDuPVPBattleStart();
 }
-void GuDingZhenRongCeShi::QiangDuPVPBattleStart() { VEYRUN_HOTFIX(&GuDingZhenRongCeShi::QiangDuPVPBattleStart, this); }
-void GuDingZhenRongCeShi::FixedUpdate() { VEYRUN_HOTFIX(&GuDingZhenRongCeShi::FixedUpdate, this); }
+
+void GuDingZhenRongCeShi::QiangDuPVPBattleStart() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::QiangDuPVPBattleStart, this);
+  while (nowTime < shiYanNum) {
+    BattleCeShiModel* model = ModelOf(&ModelSet::battleCeShiModel);
+    if (model) {
+      model->heroesCamp1 = heroesCamp1;
+      model->heroesCamp2 = heroesCamp2;
+    }
+    if (xuNiZhanDou.Start(gameObject(), DrawWith(random, 1, std::numeric_limits<int32_t>::max()))) return;
+    ++refused_;
+    ++nowTime;
+  }
+  nowWorking = false;
+  Engine::Debug::Log("GuDingZhenRongCeShi: the strength test ran " + std::to_string(shiYanNum - refused_) +
+                     " battles: camp 1 won " + std::to_string(camp1VinNum) + ", camp 2 won " +
+                     std::to_string(camp2VinNum) + " in all; " + std::to_string(refused_) + " could not be set up");
+  OpenShowXuNiZhanDouInfoPanel();
+}
+
+void GuDingZhenRongCeShi::FixedUpdate() {
+  VEYRUN_HOTFIX(&GuDingZhenRongCeShi::FixedUpdate, this);
+  if (!nowWorking || !xuNiZhanDou.Step(fmMultiple)) return;
+  ++nowTime;
+  QiangDuPVPBattleStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// CeShiXuNiBattle
+
+bool CeShiXuNiBattle::Start(Engine::GameObject* runner, int32_t seed) {
+  VEYRUN_HOTFIX(&CeShiXuNiBattle::Start, this, runner, seed);
+  if (Running() || !runner) return false;
+  BattleControl* control = control_.Get();
+  if (!control) {
+    Engine::GameObject* host = Engine::GameObject::Create("xuNiZhanDou");
+    host->transform()->SetParent(runner->transform(), false);
+    control = host->AddComponent<BattleControl>();
+    // Its logic frames are run by Step, never by the engine's fixed steps.
+    control->SetEnabled(false);
+    control_ = Engine::Ref<BattleControl>(control);
+  }
+  const BattleCeShiModel* model = ModelOf(&ModelSet::battleCeShiModel);
+  // The versus flag the battle screen gives a test battle: its own camp 2 unless a template's.
+  const bool ifPVP = !model || model->ceShiPveBattleId < 1;
+  control->Init(BattleTypeDefine::CESHI_ZHANDOU, ifPVP, false, nullptr, 0, nullptr);
+  control->InitCeShi(seed);
+  return control->ifWorking;
+}
+
+bool CeShiXuNiBattle::Step(int32_t frames) {
+  VEYRUN_HOTFIX(&CeShiXuNiBattle::Step, this, frames);
+  BattleControl* control = control_.Get();
+  if (!control || !control->ifWorking) return false;
+  for (int32_t k = 0; k < frames && control->ifWorking; ++k) control->FixedUpdate();
+  return !control->ifWorking;
+}
+
+bool CeShiXuNiBattle::Running() const {
+  VEYRUN_HOTFIX(&CeShiXuNiBattle::Running, this);
+  const BattleControl* control = control_.Get();
+  return control && control->ifWorking;
+}
+
+int32_t CeShiXuNiBattle::Winner() const {
+  VEYRUN_HOTFIX(&CeShiXuNiBattle::Winner, this);
+  const BattleControl* control = control_.Get();
+  return control && control->battleCenter ? control->battleCenter->nowShengFuState : 0;
+}
+
+int64_t CeShiXuNiBattle::EndFrame() const {
+  VEYRUN_HOTFIX(&CeShiXuNiBattle::EndFrame, this);
+  const BattleControl* control = control_.Get();
+  return control && control->battleCenter ? control->battleCenter->nowFrame : 0;
+}
 
 }  // namespace Veyrun
 

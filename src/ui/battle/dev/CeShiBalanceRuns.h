@@ -1,8 +1,10 @@
 #pragma once
-// The bench's headless balance tests: the bulk test (random line-ups of seven heroes per camp
-// into the bench model) and the fixed line-up strength test (totals per fighter of every
-// model-less test battle, from event 110001), and the totals panel (1925) with the averages of
-// a series. Running a series is not part of this build: its operations do nothing.
+// The bench's headless balance tests: one virtual battle of the bench's line-ups, the bulk test
+// (a series of battles of random line-ups of seven heroes per camp, each line-up logged so that
+// a battle that goes wrong can be set up again on the bench) and the fixed line-up strength test
+// (a series of the bench's line-ups on fresh seeds; totals per fighter of every model-less test
+// battle, from event 110001, and the totals panel (1925) with the averages once it ends). A
+// series is `maxTimes` battles, one at a time, each run `fmMultiple` logic frames a fixed step.
 
 #if VEYRUN_DEV_TOOLS
 
@@ -32,40 +34,77 @@ class Texture;
 
 namespace Veyrun {
 
+class BattleControl;
 class EndlessScrollView;
 
 // Half-open [minInclusive, maxExclusive); the engine's generator unless a test sets another.
 using CeShiRandomRange = std::function<int32_t(int32_t minInclusive, int32_t maxExclusive)>;
+
+// One model-less test battle (type 20) at a time of the bench model's line-ups, on a battle
+// control of its own on a child of its runner's object. The control takes no fixed steps from
+// the engine: Step runs the logic frames. The battle raises event 110001 when it ends.
+class CeShiXuNiBattle {
+ public:
+  // Sets the battle up on `seed` and starts it; false when the bench model cannot be set up
+  // (the battle logs why) or a battle is under way.
+  bool Start(Engine::GameObject* runner, int32_t seed);
+  // Runs up to `frames` logic frames; true when the battle has ended (it is then no longer
+  // under way).
+  bool Step(int32_t frames);
+  bool Running() const;
+  // The last battle's winning camp (1 or 2; 0 while none ended) and its end frame.
+  int32_t Winner() const;
+  int64_t EndFrame() const;
+
+ private:
+  Engine::Ref<BattleControl> control_;
+};
 
 class BattleShuLiangCeShi : public Engine::Behaviour {
  public:
   static constexpr int32_t kLineUp = 7;
 
   std::vector<int32_t> guDingHeroIds;
+  // The seeds of the bulk test's battles, drawn at its start.
   std::vector<double> suiJiMaths;
+  // Logic frames run per fixed step.
   int32_t fmMultiple = 300;
+  // Battles of the series run so far, and its length.
   int32_t nowTime = 0;
   int32_t shiYanNum = 0;
   int32_t maxTimes = 100;
+  // The bulk test is running.
   bool nowWorking = false;
   std::vector<int32_t> remberPosIds;
   CeShiRandomRange random;
+  // The battle under way: the single virtual battle or one of the series.
+  CeShiXuNiBattle xuNiZhanDou;
 
   // Random line-ups of seven heroes for both camps of the bench model; the fixed ids first.
   void AddSuiJi24Hero();
   // A random free cell for a hero of that duty in that camp, or -1 (taken, or no such camp).
   int32_t GetRandomPosIdByType(int32_t now_camp, int32_t heroType);
 
-  // Running a series: no effect in this build.
+  // One virtual battle of the bench model's line-ups on its seed; refused while one runs.
   void XuNiZhanDouYiCi();
+  // Starts the bulk test: maxTimes battles of random line-ups.
   void KaiShiCeShiWuMoXingZhanDou();
+  // The seeds of the bulk test's battles.
   void MakeAllSuiJiBattle();
+  // Runs the battle under way; in the bulk test, starts the next one when it has ended.
   void FixedUpdate() override;
 
  private:
   int32_t Draw(int32_t minInclusive, int32_t maxExclusive);
   // Fills one camp of the bench model from table positions [first, last].
   void FillCamp(int32_t camp, int32_t first, int32_t last);
+  // The next battle of the bulk test, or its summary when it is over.
+  void NextSeriesBattle();
+  void LogEnded(const char* what, int32_t seed);
+
+  int32_t seed_ = 0;
+  int32_t wins_[2] = {0, 0};
+  int32_t refused_ = 0;
 };
 
 class GuDingZhenRongCeShi : public Engine::Behaviour {
@@ -84,6 +123,8 @@ class GuDingZhenRongCeShi : public Engine::Behaviour {
   int32_t camp2VinNum = 0;
   std::vector<int32_t> tempPosIds;
   CeShiRandomRange random;
+  // The battle of the series under way.
+  CeShiXuNiBattle xuNiZhanDou;
 
   void Start() override;
   void OnDestroy() override;
@@ -102,13 +143,16 @@ class GuDingZhenRongCeShi : public Engine::Behaviour {
   // Averages every record (once, as UpdateFenShu does) and splits them by camp.
   std::vector<CampTotals> AverageByCamp();
 
-  // Running a series: no effect in this build.
+  // Starts the strength test: maxTimes battles of the bench model's line-ups, kept in
+  // heroesCamp1 and heroesCamp2, each on a fresh seed; the totals panel opens at its end.
   void StartQiangDuPVPNoModelBattle();
+  // The next battle of the series (its line-ups back in the bench model).
   void QiangDuPVPBattleStart();
   void FixedUpdate() override;
 
  private:
   CallBackFunctionWithObject handler_;
+  int32_t refused_ = 0;
 };
 
 // No behaviour.

@@ -668,7 +668,10 @@ void CeShiPVPPanel::BtnClick(Engine::GameObject* button) {
     model->MakeDebugLogDataString(model->remberSeed);
     Debug::Log("开始虚拟播放战斗!");
     inBattleXuNi = true;
-    if (!bugNumCs.Get()) Debug::LogWarning("CeShiPVPPanel: no bulk-test component on the bench; no virtual battle runs");
+    if (BattleShuLiangCeShi* bulk = bugNumCs.Get())
+      bulk->XuNiZhanDouYiCi();
+    else
+      Debug::LogWarning("CeShiPVPPanel: no bulk-test component on the bench; no virtual battle runs");
   } else if (button == btnCloseSelect.Get()) {
     if (CeShiPvPItem* cell = Cell(nowSelPos)) {
       cell->ChangeShowSelOrNot(false);
@@ -708,9 +711,11 @@ void CeShiPVPPanel::BtnClick(Engine::GameObject* button) {
     if (!ListsReady(kTipNoHeroesForTest)) return;
     inBattleXuNi = true;
     Debug::Log("开始数量测试战斗");
+    if (GuDingZhenRongCeShi* strength = ceShiCs.Get()) strength->StartQiangDuPVPNoModelBattle();
   } else if (button == btnBugCeShi.Get()) {
     if (!bugNumCs.Get() || inBattleXuNi) return;
     inBattleXuNi = true;
+    if (BattleShuLiangCeShi* bulk = bugNumCs.Get()) bulk->KaiShiCeShiWuMoXingZhanDou();
   } else if (button == btnLuBao.Get()) {
     PlayTheVideo(false);
   } else if (button == btnPVPLuBao.Get()) {

@@ -6,8 +6,8 @@
 // its 40 cells) empties the dragged cell.
 //
 // The settings live in BattleCeShiModel: the record is loaded when the bench starts and saved,
-// with the two level fields, when it goes. The headless test components of the bulk and
-// strength tests hold their settings and totals; their buttons do nothing while they are absent.
+// with the two level fields, when it goes. The headless test components run the virtual battle
+// and the bulk and strength tests; their buttons do nothing while they are absent.
 
 #if VEYRUN_DEV_TOOLS
 
@@ -33,10 +33,12 @@ class Texture;
 namespace Veyrun {
 
 class BattleCeShiModel;
+class BattleShuLiangCeShi;
 class CeShiPVPHeroList;
 class CeShiPvPItem;
 class CeShiSetDataComponent;
 class CeShiTiBuItem;
+class GuDingZhenRongCeShi;
 class SelfCheckBox;
 struct CeShiHeroVo;
 struct StaticBattleEnemyVo;
@@ -91,10 +93,10 @@ class CeShiPVPPanel : public BasePanel {
   Engine::Ref<Engine::GameObject> btnLuBao;
   Engine::Ref<Engine::GameObject> btnPVPLuBao;
 
-  // ---- The headless bulk test (BattleShuLiangCeShi) and strength test (GuDingZhenRongCeShi);
-  // their buttons are inert while these are unset.
-  Engine::Ref<Engine::Behaviour> bugNumCs;
-  Engine::Ref<Engine::Behaviour> ceShiCs;
+  // ---- The headless virtual battle and bulk test, and the strength test; their buttons are
+  // inert while these are unset.
+  Engine::Ref<BattleShuLiangCeShi> bugNumCs;
+  Engine::Ref<GuDingZhenRongCeShi> ceShiCs;
 
   // ---- State.
   // A line-up line ("随机数" seed "布阵:" and "#id|cell" slots) that the random button restores

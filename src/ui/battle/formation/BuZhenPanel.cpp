@@ -197,6 +197,7 @@ void BuZhenPanel::Subscribe(bool on) {
       {GameEventTypeDefine::BuZhenSaveChange, &P::Init},
       {Opcodes::RESPONSE_BATTLE_RESULT, &P::OnBattleResult},
       {Opcodes::RESPONSE_SUCCESS_PACKAGE, &P::OnServerNotice},
+      {GameEventTypeDefine::NetConnectError, &P::OnNetDrop},
       {GameEventTypeDefine::WuJinJinJieBattle1Reset, &P::OnWuJinJinJieBattle1Reset},
   };
   SubscribeAll(this, kRows, on);

@@ -189,6 +189,8 @@ class BuZhenPanel : public BasePanel {
   void OnBattleResult(const Payload& payload);
   void OnServerNotice(const Payload& payload);
   void OnBattleRequestTimeout(const Payload& serial);
+  // A battle request lost with the link gets no record: the screen can close again.
+  void OnNetDrop(const Payload& unused);
   void EndWait();
   // Destroys the models of a held start list that no battle screen took over.
   void DestroyHeldModels();

@@ -353,6 +353,15 @@ void BuZhenPanel::OnBattleRequestTimeout(const Payload& serial) {
   Tip(kTipTimeout);
 }
 
+void BuZhenPanel::OnNetDrop(const Payload& unused) {
+  VEYRUN_HOTFIX(&BuZhenPanel::OnNetDrop, this, unused);
+  if (pendingRequest_ == 0) return;
+  Debug::LogWarning("BuZhenPanel: the connection was lost before battle request " + std::to_string(pendingRequest_) +
+                    " had its record; the screen can close again");
+  EndWait();
+  if (BattleVideoModel* video = Video()) video->loaded = true;
+}
+
 void BuZhenPanel::EndWait() {
   VEYRUN_HOTFIX(&BuZhenPanel::EndWait, this);
   pendingRequest_ = 0;

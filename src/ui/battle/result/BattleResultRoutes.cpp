@@ -18,7 +18,8 @@ namespace {
 
 using T = BattleTypeDefine;
 
-// Configures the panel when it is of the expected kind; a screen not built yet is left as it opened.
+// Configures the panel when it is of the expected kind; a screen of another kind at that id is
+// left as it opened, with a warning.
 template <class Base, class F>
 std::function<void(Engine::GameObject&)> As(F configure) {
   return [configure = std::move(configure)](Engine::GameObject& go) {

@@ -35,7 +35,7 @@ class BattleResultNeighbours final : public IBattleResultNeighbours {
   void CheckOpenCommentByBattle(int32_t battleType, int32_t battleId) override {
     calls.push_back("CheckOpenCommentByBattle(" + std::to_string(battleType) + "," + std::to_string(battleId) + ")");
   }
-  void PressTanSuoSpeedUp() override { calls.push_back("PressTanSuoSpeedUp"); }
+  void PressTanSuoSpeedUp() override { calls.emplace_back("PressTanSuoSpeedUp"); }
 
   std::vector<int32_t> lockedTabs;
   std::vector<std::string> calls;

@@ -6,7 +6,7 @@ namespace Veyrun {
 class InstallScope;
 
 namespace ResultScreens {
-// The victory panel.
+// The victory panel and the wait while the server verifies the battle.
 void InstallWin(InstallScope& scope);
 // The defeat panel, the plain result notice, the MVP component and the MVP setting.
 void InstallFail(InstallScope& scope);

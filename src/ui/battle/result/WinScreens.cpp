@@ -4,6 +4,7 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "ui/battle/result/BattleWinPanel.h"
+#include "ui/battle/result/CheckBattlePanel.h"
 #include "ui/battle/result/ResultScreens.h"
 
 namespace Veyrun {
@@ -11,6 +12,7 @@ namespace Veyrun {
 void ResultScreens::InstallWin(InstallScope& scope) {
   VEYRUN_HOTFIX(&ResultScreens::InstallWin, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleWinPanel), BattleWinPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CheckBattlePanel), CheckBattlePanel::Describe());
 }
 
 }  // namespace Veyrun

@@ -8,11 +8,34 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/services/IUIManager.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "ui/common/ObjectSteps.h"
 
 namespace Veyrun {
+
+Prefab::Node WaitingPanel::Describe() {
+  VEYRUN_HOTFIX(&WaitingPanel::Describe);
+  using namespace Prefab;
+  using P = WaitingPanel;
+  return std::move(Node("WaitingPanel")
+                       .Add(Panel(kDepth))
+                       .Add(Script<WaitingPanel>())
+                       .Children({
+                           Node("objReLink").Inactive().Add(Sprite().Size(120, 120)).Bind(&P::objReLink),
+                           Node("objWait").Inactive().Add(Sprite().Size(80, 80)).Bind(&P::objWait),
+                       }));
+}
+
+WaitingPanel* WaitingPanel::Place(Engine::Transform* parent) {
+  VEYRUN_HOTFIX(&WaitingPanel::Place, parent);
+  Engine::GameObject* object = Prefab::Build::Tree(kPrefabPath, Describe(), parent);
+  WaitingPanel* panel = object ? object->GetComponent<WaitingPanel>() : nullptr;
+  if (!panel) Engine::Debug::LogError("WaitingPanel: the waiting indicator could not be built; this scene has none");
+  return panel;
+}
 
 void WaitingPanel::Start() {
   VEYRUN_HOTFIX(&WaitingPanel::Start, this);

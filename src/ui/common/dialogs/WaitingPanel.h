@@ -5,6 +5,10 @@
 // "服务器未响应,请重新登录！" (not on the test platform 0). An accepted reconnection (event
 // StartRelink true) shows the reconnecting mark and must end with response 1139 within 20 s, or
 // the same question opens on every platform. Time spent disconnected counts toward both limits.
+// Every scene that sends numbered requests carries one (Place), beside its screens: children
+// "objWait" (the spinner) and "objReLink" (the reconnecting mark), both hidden at start.
+
+#include <cstdint>
 
 #include "base/Payload.h"
 #include "platform/engine/objects/Component.h"
@@ -12,14 +16,26 @@
 
 namespace Veyrun::Engine {
 class GameObject;
+class Transform;
+}  // namespace Veyrun::Engine
+
+namespace Veyrun::Prefab {
+class Node;
 }
 
 namespace Veyrun {
 
 class WaitingPanel : public Engine::Behaviour {
  public:
+  static constexpr const char* kPrefabPath = "UI/PublicPanel/WaitingPanel";
   static constexpr const char* kNoResponse = "服务器未响应,请重新登录！";
   static constexpr float kRelinkTime = 20;
+  // Above every screen layer and the confirm dialog's.
+  static constexpr int32_t kDepth = 6000;
+  static Prefab::Node Describe();
+  // Builds one under `parent` (the scene's UI root; none: the scene's top); null (logged) when
+  // the build failed.
+  static WaitingPanel* Place(Engine::Transform* parent);
 
   Engine::Ref<Engine::GameObject> objReLink;
   Engine::Ref<Engine::GameObject> objWait;

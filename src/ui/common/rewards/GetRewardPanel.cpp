@@ -296,4 +296,9 @@ Prefab::Node GetRewardPanel::DescribeWuJin() {
   return WindowTree("WuJinGuaJiRewardPanel", PANEL_ID::WuJinGuaJiRewardPanel, false);
 }
 
+Prefab::Node GetRewardPanel::DescribeHeroReset() {
+  VEYRUN_HOTFIX(&GetRewardPanel::DescribeHeroReset);
+  return WindowTree("HeroResetResultPanel", PANEL_ID::HeroResetResultPanel, true);
+}
+
 }  // namespace Veyrun

@@ -1,6 +1,6 @@
 #pragma once
-// The reward window (1002, and the endless tower's idle reward window 1043 on its own
-// template): the rewards in rows of four and, when the batch holds main-character experience,
+// The reward window (1002, and the endless tower's idle reward window 1043 and the hero reset's
+// result 140 on their own templates): the rewards in rows of four and, when the batch holds main-character experience,
 // the rank bar filling level by level. It can be closed once the bar has finished; closing sends
 // every reward flying to its counter.
 
@@ -69,9 +69,11 @@ class GetRewardPanel : public BasePanel {
   // Closes, then every cell flies to its counter.
   void RemovePanel() override;
 
-  // The reward window (1002) with the experience display; the tower's (1043) without it.
+  // The reward window (1002) with the experience display; the tower's (1043) without it; the
+  // hero reset's result (140), the window under its own id.
   static Prefab::Node Describe();
   static Prefab::Node DescribeWuJin();
+  static Prefab::Node DescribeHeroReset();
 
  private:
   void ShowCloseBgs(bool shown);

@@ -8,11 +8,14 @@
 #include "framework/assets/ResourceManager.h"
 #include "framework/assets/YooAssetManager.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/effects/LifetimeEffects.h"
 #include "framework/pools/ActivePool.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/ui/UIManager.h"
 #include "platform/assets/AssetTypes.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/EventListener.h"
@@ -54,6 +57,14 @@ void UiToolkit::Install(InstallScope& scope) {
   scope.OnEnd([hooks = std::move(hooks)] { Ui::Tweener::SetFrameHooks(hooks); });
   auto loader = Ui::Label::SetFontLoader(&UiToolkit::LoadFont);
   scope.OnEnd([loader = std::move(loader)] { Ui::Label::SetFontLoader(loader); });
+}
+
+Prefab::Node UiToolkit::DescribeClickEffect() {
+  VEYRUN_HOTFIX(&UiToolkit::DescribeClickEffect);
+  using namespace Prefab;
+  return Node("pingmudianji")
+      .Add(Script<Engine::ParticleSystem>())
+      .Add(Script<BaseEffect>([](BaseEffect& effect) { effect.eftTime = kClickEffectSeconds; }));
 }
 
 void UiToolkit::ClickFeedback(Engine::GameObject* clicked) {

@@ -18,6 +18,10 @@ namespace Veyrun::Ui {
 struct Font;
 }
 
+namespace Veyrun::Prefab {
+class Node;
+}
+
 namespace Veyrun {
 
 // Told of every click delivered outside the tutorial's block, in this order.
@@ -40,6 +44,11 @@ class UiToolkit {
   static constexpr int32_t kClickSoundId = 1;
   static constexpr const char* kClickEffect = "Effects/pingmudianji";
   static constexpr const char* kFontFolder = "Font/";
+  // How long one click effect stays before it goes, in seconds.
+  static constexpr float kClickEffectSeconds = 0.5f;
+
+  // The click effect's template: a particle burst that removes itself.
+  static Prefab::Node DescribeClickEffect();
 
   // The click steps, the tweens' frame hooks and the font loader, until `scope` ends (which puts
   // back what was there); part of UiLayer::Install, through UiCommon::Install.

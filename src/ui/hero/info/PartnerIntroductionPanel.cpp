@@ -84,7 +84,7 @@ void PartnerIntroductionPanel::ShowView() {
   if (HeroStaticInfoComponent* header = heroStaticInfoComponent.Get()) header->Create(&*staticHeroVo);
   head_.NewShow();
   head_.LoadTexture(ResourcePathStartDefine::GetHeroIcon(staticHeroVo->icon), texHead);
-  // No recommendation source exists: the list is rebuilt with no rows.
+  // Nothing names the partners to recommend: the list is rebuilt with no rows.
   if (EndlessScrollView* list = myScroller.Get()) {
     list->Remove();
     list->Init();

@@ -1,6 +1,6 @@
 #pragma once
-// A hero introduction with a list of recommended partners. No screen id and no opener reach it
-// yet, and nothing says whom to recommend: the list is built empty and the review is not filled.
+// A hero introduction with a list of recommended partners. It has no screen id and no opener, and
+// no table or message says whom to recommend: the list is built empty and the review is not filled.
 
 #include <optional>
 
@@ -24,7 +24,7 @@ namespace Veyrun {
 class EndlessScrollView;
 class HeroStaticInfoComponent;
 
-// A recommended partner: its reason and icon (no source yet, so nothing is shown).
+// A recommended partner: its reason and icon (nothing feeds them, so nothing is shown).
 class PartnerRecommendationCell : public EndlessScrollBar {
  public:
   static constexpr const char* kPrefabPath = "UI/HeroPanel/PartnerIntroductionPanel/PartnerRecommendationCell";

@@ -26,6 +26,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/rewards/ChengHaoComponent.h"
 #include "ui/common/rewards/RewardTargets.h"
+#include "ui/hero/HeroDisplay.h"
 #include "ui/hero/maincharacter/IMainCharactorNeighbours.h"
 #include "ui/hero/maincharacter/MainWeiJieView.h"
 
@@ -82,6 +83,7 @@ Prefab::Node MainCharactorPanel::Describe() {
         panel.useDestroyTween = false;
       }))
       .Children({
+          HeroDisplay::BackButton(),
           Node("roleInfoBarTrans").At(0, 560).Bind(&P::roleInfoBarTrans),
           Node("weiJie").At(-220, 360).Children({
               Node("imgWeiJie").Add(Sprite().Size(100, 100), &P::imgWeiJie),

@@ -12,15 +12,16 @@
 
 namespace Veyrun {
 
-Prefab::Node HeroShuXingPanel::Describe() {
-  VEYRUN_HOTFIX(&HeroShuXingPanel::Describe);
+Prefab::Node HeroShuXingPanel::Describe(int32_t panelId) {
+  VEYRUN_HOTFIX(&HeroShuXingPanel::Describe, panelId);
   using namespace Prefab;
   using P = HeroShuXingPanel;
-  Node root = Node("HeroShuXingPanel")
+  const std::string name(PanelIds::Name(panelId));
+  Node root = Node(name)
                   .Add(Panel(0))
-                  .Add(Script<P>([](P& panel) {
-                    panel.panelIdString = "HeroShuXingPanel";
-                    panel.intPanelId = PANEL_ID::HeroShuXingPanel;
+                  .Add(Script<P>([name, panelId](P& panel) {
+                    panel.panelIdString = name;
+                    panel.intPanelId = panelId;
                   }))
                   .Children({
                       Node("bg").Add(Sprite().Size(560, 700)),

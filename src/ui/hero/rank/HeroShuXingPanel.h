@@ -1,5 +1,5 @@
 #pragma once
-// The hero attribute sheet panel (9) and the toughness explanation bubble (132).
+// The hero attribute sheet panel (9, and 10 for the codex) and the toughness explanation bubble (132).
 
 #include <cstdint>
 
@@ -24,7 +24,8 @@ class HeroShuXingPanel : public HeroShuXingPanelBase {
  public:
   Engine::Ref<HeroShuXingListComponent> heroShuXingListComponent;
 
-  static Prefab::Node Describe();
+  // The sheet under `panelId`: the hero screens' own (9) or the codex hero page's (10).
+  static Prefab::Node Describe(int32_t panelId);
 
   void Create(HeroVo* heroVo, int32_t battleType) override;
 };

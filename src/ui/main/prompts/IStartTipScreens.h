@@ -1,9 +1,11 @@
 #pragma once
-// What the login-time prompt queue asks of screens that later features build: the idle-reward
-// screen's forced mode, the classes whose closing moves a chain on, and whether the exploration
-// screen shows its own widgets. The mail screens are in this layer and are reached directly. Each feature installs its answer;
-// until then the stand-in records the calls in `calls`, knows only the classes a test names in
-// `classes`, and reports the exploration widgets as `tanSuoGroupUI`.
+// What the login-time prompt queue asks of screens of later layers: the idle-reward screen's
+// forced mode, the classes whose closing moves a chain on, and whether the exploration screen
+// shows its own widgets. The mail screens are in this layer and are reached directly. The
+// exploration screen, the tower and the economy layer each wrap their answer around the one
+// before; where nothing is installed (a test of the queue alone) the stand-in records the calls
+// in `calls`, knows only the classes a test names in `classes`, and reports the exploration
+// widgets as `tanSuoGroupUI`.
 
 #include <cstdint>
 #include <map>
@@ -25,8 +27,8 @@ class IStartTipScreens {
   virtual ~IStartTipScreens() = default;
   // WuJinGuaJiPanel.InitForce on the opened idle-reward screen (435).
   virtual void WuJinGuaJiInitForce(Engine::GameObject* panel) = 0;
-  // The class of the screen of that id (435 WuJinGuaJiPanel, 304 QiYueTipPanel);
-  // none while that screen is not built, and a chain waiting on none waits for good.
+  // The class of the screen of that id (435 WuJinGuaJiPanel, 304 QiYueTipPanel); none for an
+  // id no installed screen answers for, and a chain waiting on none waits for good.
   virtual std::optional<std::type_index> ScreenClass(int32_t panelId) = 0;
   // Whether the exploration screen (TanSuoPanel2, -93) shows its own widgets (its `groupUI`).
   virtual bool TanSuoGroupUI(const BasePanel& tanSuoPanel) = 0;
@@ -35,7 +37,7 @@ class IStartTipScreens {
 namespace StandIns {
 class StartTipScreens final : public IStartTipScreens {
  public:
-  void WuJinGuaJiInitForce(Engine::GameObject*) override { calls.push_back("WuJinGuaJiPanel.InitForce"); }
+  void WuJinGuaJiInitForce(Engine::GameObject*) override { calls.emplace_back("WuJinGuaJiPanel.InitForce"); }
   std::optional<std::type_index> ScreenClass(int32_t panelId) override {
     auto found = classes.find(panelId);
     if (found == classes.end()) return std::nullopt;

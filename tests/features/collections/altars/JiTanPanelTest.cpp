@@ -173,7 +173,9 @@ TEST_P(JiTanSlots, TheNextSlotShowsItsNeededRankOrTheOpenButton) {
   UiObject screen = OpenAltar();
   EXPECT_EQ(screen.Find("btnOpen").Active(), c.button);
   EXPECT_EQ(screen.Find("groupLock").Active(), c.lock);
-  if (c.lock) EXPECT_EQ(screen.Find("groupLock/txtLock").Text(), c.lockText);
+  if (c.lock) {
+    EXPECT_EQ(screen.Find("groupLock/txtLock").Text(), c.lockText);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JiTanSlots,

@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "base/HotFix.h"
+#include "base/LocalStorage.h"
 #include "features/collections/exhibits/ExhibitsFixture.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/widgets/NotichFit.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 
 namespace Veyrun::Testing {
@@ -165,6 +169,21 @@ TEST_F(ChenLiePinListPanelTest, EachTabShowsItsColoursTitleBackdropRowFrameAndFo
     ASSERT_EQ(RowIds(), std::vector<int32_t>{tab.color});
     EXPECT_EQ(Rows()[0]->imgColor->spriteName, tab.rowFrame);
   }
+}
+
+TEST_F(ChenLiePinListPanelTest, TheListFitsBetweenItsAnchorsBelowTheNotchAndTheBackdropFollows) {
+  localStorage::setItem(NotichFit::kHeightKey, "40");
+  Set(1, 1, {501});
+  Start();
+  OpenHall();
+  // Anchors at 440 and −500 under the screen's root, less a notch of 40: 900 high, centred 450
+  // above the bottom anchor.
+  ChenLiePinListPanel* hall = Hall();
+  ASSERT_TRUE(hall->scrollPanel.Get() && hall->fitBg.Get());
+  EXPECT_EQ(hall->scrollPanel->baseClipRegion(), (Ui::ClipRegion{0, 0, 660, 900}));
+  EXPECT_FLOAT_EQ(hall->scrollView->transform()->localPosition().y, -50);
+  EXPECT_EQ(hall->fitBg->height, 900);
+  localStorage::setItem(NotichFit::kHeightKey, "");
 }
 
 TEST_F(ChenLiePinListPanelTest, QuickIconsShowTheFirstDottedSetsAndHideWithoutAny) {

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/collections/exhibits/ExhibitsFixture.h"
-#include "platform/engine/Debug.h"
 #include "framework/prefab/Prefab.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
@@ -171,7 +173,7 @@ TEST_F(ChenLiePinPanelTest, TwoBreakThroughTapsSendOneRequestAndTwoStarUpTapsTwo
   EXPECT_EQ(StarUps()[2].value("id", 0), 502);
 }
 
-TEST_F(ChenLiePinPanelTest, TheBreakThroughGuardIsReleasedByARefusalOrAfterTenSeconds) {
+TEST_F(ChenLiePinPanelTest, TheBreakThroughGuardIsReleasedByARefusalALostLinkOrAfterTenSeconds) {
   AddExhibit(kId, 1, 1);
   AddLadder(kId);
   Hold(kFragment, 10);
@@ -197,6 +199,10 @@ TEST_F(ChenLiePinPanelTest, TheBreakThroughGuardIsReleasedByARefusalOrAfterTenSe
   RunFrames(70);
   ASSERT_TRUE(screen.Find("btnShengXing").Click());
   EXPECT_EQ(StarUps().size(), 3u);
+  // The link is found dead: the request gets no answer, so the guard goes at once.
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, std::string("logicserver"));
+  ASSERT_TRUE(screen.Find("btnShengXing").Click());
+  EXPECT_EQ(StarUps().size(), 4u);
 }
 
 TEST_F(ChenLiePinPanelTest, AResponseWhileDiamondsAreClaimableOpensTheDailyPanelOnce) {

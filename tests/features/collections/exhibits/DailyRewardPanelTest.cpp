@@ -66,7 +66,9 @@ TEST_F(DailyRewardPanelTest, TheCellShowsTheFirstDailyTotalLessTheClaimedDiamond
     ASSERT_TRUE(panel->dropItem->dropVo.has_value());
     EXPECT_EQ(panel->dropItem->dropVo->itemType, ResourceType::DROP_ZUANSHI);
     EXPECT_EQ(panel->dropItem->dropVo->itemNum, c.shown);
-    if (*c.logged) EXPECT_TRUE(log->Contains(c.logged));
+    if (*c.logged) {
+      EXPECT_TRUE(log->Contains(c.logged));
+    }
     ui->Destroy(PANEL_ID::DailyRewardPanel);
     RunFrames(60);
   }

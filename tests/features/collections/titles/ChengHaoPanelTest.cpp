@@ -144,7 +144,9 @@ TEST_F(ChengHaoPanelTest, ATitleNotOwnedShowsItsMarkAndTheWayToItsAchievements) 
     EXPECT_EQ(bar->txtDesc->text, row.desc);
     EXPECT_EQ(bar->objWeiHuoDe->activeSelf(), row.notOwned);
     EXPECT_EQ(bar->btnGoChengJiu->activeSelf(), row.toAchievements);
-    if (row.notOwned) EXPECT_FALSE(bar->objNow->activeSelf());
+    if (row.notOwned) {
+      EXPECT_FALSE(bar->objNow->activeSelf());
+    }
   }
   ASSERT_TRUE(UiObject(BarOf(3)->gameObject()).Click());
   EXPECT_EQ(ChengHaoPanel::nowChoose, 0) << "a title not owned is not chosen";

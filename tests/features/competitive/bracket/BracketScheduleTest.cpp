@@ -72,11 +72,28 @@ TEST(BracketScheduleTest, PastTimesNeverFireAndEachFutureTimeFiresOnceOnePerStep
   EXPECT_TRUE(times.Step(400));
   EXPECT_FALSE(times.Step(400));
   EXPECT_FALSE(times.Step(10'000)) << "each time fires once";
-  // A first time of 0 marks nothing and never fires.
+  // A first time of 0 leaves the flags alone: what fired stays fired.
   times.Set(0, 200, 300, 250);
-  EXPECT_EQ(times.used, (std::array<bool, 3>{false, false, false}));
-  EXPECT_TRUE(times.Step(260)) << "the second time, set but not marked";
+  EXPECT_EQ(times.times, (std::array<int64_t, 3>{0, 200, 300}));
+  EXPECT_EQ(times.used, (std::array<bool, 3>{true, true, true}));
   EXPECT_FALSE(times.Step(260));
+  EXPECT_FALSE(times.Step(10'000));
+  // Times with a first one mark again: the passed ones used, the future ones armed.
+  times.Set(1000, 2000, 3000, 1500);
+  EXPECT_EQ(times.used, (std::array<bool, 3>{true, false, false}));
+  EXPECT_TRUE(times.Step(2001));
+}
+
+TEST(BracketScheduleTest, ACalendarReadingZeroFiresItsOneSetTimeOnceAcrossAnswers) {
+  // Without a server date the calendar reads 0: only "60 s after the battles" is set, long past.
+  Bracket::RefreshTimes times;
+  const int64_t now = 1'700'000'000'000;
+  int requests = 0;
+  for (int answer = 0; answer < 5; ++answer) {
+    times.Set(0, 0, 60'000, now);  // each answer sets the times again
+    for (int step = 0; step < 3; ++step) requests += times.Step(now);
+  }
+  EXPECT_EQ(requests, 1);
 }
 
 class BracketAnnouncementTest : public ::testing::Test {

@@ -79,8 +79,12 @@ TEST_P(WeiMianZhanPanelPhases, ThePhaseGroupAndDeadlineFollowTheServerClock) {
   Choose();
   EXPECT_EQ(ShownGroup(screen), c.group);
   EXPECT_EQ(Hub()->targetTime, c.target);
-  if (!c.caption.empty()) EXPECT_EQ(screen.Find("groupTaoTaiSai/txtTaoTaiCountDownDesc").Text(), c.caption);
-  if (!c.nextSignUp.empty()) EXPECT_EQ(screen.Find("groupXiuZhan/txtNextBaoMing").Text(), c.nextSignUp);
+  if (!c.caption.empty()) {
+    EXPECT_EQ(screen.Find("groupTaoTaiSai/txtTaoTaiCountDownDesc").Text(), c.caption);
+  }
+  if (!c.nextSignUp.empty()) {
+    EXPECT_EQ(screen.Find("groupXiuZhan/txtNextBaoMing").Text(), c.nextSignUp);
+  }
 }
 
 // January 2025 has 31 days, February 28, April 30.

@@ -134,8 +134,12 @@ TEST_F(DravikCCCYaZhuPanelTest, TheSupportButtonRefusesInOrder) {
     models->roleVo->level = 3;
     models->roleVo->ccbi = c.coins;
     UiObject bet = Open(PANEL_ID::DravikCCCYaZhuPanel);
-    if (c.camp) ASSERT_TRUE(bet.Find(std::string("group/selectGroupCamp/") + c.camp).Click());
-    if (c.stake) ASSERT_TRUE(bet.Find(std::string("group/selectGroup/") + c.stake).Click());
+    if (c.camp) {
+      ASSERT_TRUE(bet.Find(std::string("group/selectGroupCamp/") + c.camp).Click());
+    }
+    if (c.stake) {
+      ASSERT_TRUE(bet.Find(std::string("group/selectGroup/") + c.stake).Click());
+    }
     const size_t tipsBefore = Tips().size();
     ASSERT_TRUE(bet.Find("group/btnSupport").Click());
     RunFrames(3);

@@ -156,7 +156,9 @@ TEST_F(RankingPanelTest, RowsShowMedalsTheNumberOrTheNotListedMark) {
     SCOPED_TRACE(i);
     EXPECT_EQ(rows[i]->imgRankBg->spriteName, looks[i].back);
     EXPECT_EQ(rows[i]->imgRank->gameObject()->activeSelf(), *looks[i].medal != 0);
-    if (*looks[i].medal) EXPECT_EQ(rows[i]->imgRank->spriteName, looks[i].medal);
+    if (*looks[i].medal) {
+      EXPECT_EQ(rows[i]->imgRank->spriteName, looks[i].medal);
+    }
     EXPECT_EQ(rows[i]->txtRank->gameObject()->activeSelf(), looks[i].number);
     EXPECT_EQ(rows[i]->objWeiShangBang->activeSelf(), looks[i].notListed);
   }

@@ -172,8 +172,9 @@ TEST_F(XueZhanDuanWeiPanelsTest, NoPointsHideTheMarkerAndARangesEndsMarkNoRow) {
     for (B* row : Rows(table.get()))
       EXPECT_EQ(row->groupYou->activeSelf(), row->staticVo->startJiFen < c.points && c.points < row->staticVo->endJiFen)
           << c.points << " " << row->txtJiFen->text;
-    if (c.points == 1000 || c.points == 1199 || c.points == 1200)
+    if (c.points == 1000 || c.points == 1199 || c.points == 1200) {
       for (B* row : Rows(table.get())) EXPECT_FALSE(row->groupYou->activeSelf()) << c.points;
+    }
     ui->Destroy(PANEL_ID::XueZhanDuanWeiInfoPanel);
     RunFrames(3);
   }

@@ -128,7 +128,9 @@ TEST_F(XueZhanZhuZhanPanelTest, SlotsOpenAtTheirThresholdAndShowTheBonusOfTheirH
       EXPECT_EQ(screen.Find(Slot(i, "objLock")).Active(), c.locked[i]) << c.battles << " slot " << i;
     }
     EXPECT_EQ(screen.Find("objOpen").Active(), *c.toNext != 0) << c.battles;
-    if (*c.toNext) EXPECT_EQ(screen.Find("objOpen/txtOpen").Text(), c.toNext) << c.battles;
+    if (*c.toNext) {
+      EXPECT_EQ(screen.Find("objOpen/txtOpen").Text(), c.toNext) << c.battles;
+    }
     ui->Destroy(PANEL_ID::XueZhanZhuZhanPanel);
     RunFrames(3);
   }

@@ -173,7 +173,9 @@ TEST_F(LingYuanGouPanelTest, ARowWhoseDelayIsNegativeOrNoNumberIsClaimableAtOnce
     ASSERT_EQ(tables->staticLingYuanGouPool->datapool.size(), 2u) << "the row keeps its place";
     EXPECT_EQ(tables->staticLingYuanGouPool->datapool[0].sec, 0);
     EXPECT_TRUE(log->Contains("Config/ZeroBuy")) << "the bad delay is logged";
-    if (!screen) ASSERT_NE(OpenOffer(), nullptr);
+    if (!screen) {
+      ASSERT_NE(OpenOffer(), nullptr);
+    }
     Purchases({1}, {Now()}, {});
     RunFrames(1);
     EXPECT_EQ(screen.Find("groupLingQu/txtCountDown").Text(), "可领取");

@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/offers/MeiRiChongZhi.h"
 #include "features/economy/offers/TrailFixture.h"
@@ -258,6 +260,7 @@ TEST_F(MeiRiChongZhiTest, AClaimGoesInOrderAndTakesNoSecondTapUntilItsAnswer) {
     std::string message;  // "" lets time run instead
     int frames;
     bool tappable;
+    bool linkLost = false;  // the connection finds the link dead
   };
   const Case cases[] = {
       {"the reward notice alone", R"({"pd":1004,"a":1,"b":0,"c":"1|1|20","d":35})", 1, false},
@@ -266,6 +269,7 @@ TEST_F(MeiRiChongZhiTest, AClaimGoesInOrderAndTakesNoSecondTapUntilItsAnswer) {
       {"the redraw", R"({"pd":1054})", 1, true},
       {"9.9 s without an answer", "", 594, false},
       {"10 s without an answer", "", 606, true},
+      {"the link is lost", "", 1, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -278,6 +282,7 @@ TEST_F(MeiRiChongZhiTest, AClaimGoesInOrderAndTakesNoSecondTapUntilItsAnswer) {
     EXPECT_EQ(claims[0].value("id", -1), 2);
     EXPECT_FALSE(button.Click()) << "the collider is off while the claim is out";
     if (!c.message.empty()) Respond(c.message);
+    if (c.linkLost) EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, std::string("logicserver"));
     RunFrames(c.frames);
     EXPECT_EQ(Tappable(CellObject(2).Find("btnMianFeiLingqu")), c.tappable);
     EXPECT_EQ(Sent(Opcodes::REQUEST_SHOUCHONG).size(), 1u);

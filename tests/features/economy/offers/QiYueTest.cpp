@@ -106,7 +106,9 @@ TEST_F(QiYueTest, EachContractShowsItsDaysAndButtonsByItsEndTime) {
     EXPECT_EQ(cell.Find("btnLingQu").Active(), c.claim);
     EXPECT_EQ(cell.Find("objYiLingQu").Active(), c.claimedMark);
     EXPECT_EQ(cell.Find("txtTime").Active(), c.timeShown);
-    if (c.timeShown) EXPECT_EQ(cell.Find("txtTime").Text(), c.time);
+    if (c.timeShown) {
+      EXPECT_EQ(cell.Find("txtTime").Text(), c.time);
+    }
   }
 }
 
@@ -124,7 +126,9 @@ TEST_F(QiYueTest, EachCellShowsItsContractsDailyReward) {
     for (size_t i = 0; i < cell->dropItems.size(); ++i) {
       DropItem* drop = cell->dropItems[i].Get();
       EXPECT_EQ(drop->gameObject()->activeSelf(), i < c.counts.size()) << i;
-      if (i < c.counts.size()) EXPECT_EQ(drop->dropVo->itemNum, c.counts[i]) << i;
+      if (i < c.counts.size()) {
+        EXPECT_EQ(drop->dropVo->itemNum, c.counts[i]) << i;
+      }
     }
   }
 }

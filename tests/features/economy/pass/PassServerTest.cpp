@@ -3,9 +3,11 @@
 // its notice (1004). The success tip follows the answer; a refusal changes nothing.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/EventCenter.h"
+#include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/ResponseSuccessData.h"
 #include "core/defines/Opcodes.h"
@@ -22,6 +25,9 @@
 #include "features/economy/pass/ZhanLingChongZhiPanel.h"
 #include "features/economy/pass/ZhanLingPanel.h"
 #include "framework/ui/PanelId.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/time/Player.h"
+#include "platform/engine/time/Time.h"
 #include "support/ScriptedLogicServer.h"
 
 namespace Veyrun::Testing {
@@ -38,6 +44,7 @@ class PassServerTest : public PassTest {
           const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
           if (!j.is_object()) return reply;
           const int pkt = j.value("pktId", 0);
+          if (unanswered && pkt == Opcodes::REQUEST_ZHANLING) return reply;
           if (refuse && (pkt == Opcodes::REQUEST_ZHANLING || pkt == Opcodes::REQUEST_CHONGZHI)) {
             reply.texts.push_back(R"({"pd":1004,"a":27,"b":0,"c":"购买失败","d":)" + std::to_string(pkt) + "}");
           } else if (pkt == Opcodes::REQUEST_ZHANLING && j.value("operate", 0) == ZhanLingPacket::LEVEL_UP) {
@@ -52,6 +59,9 @@ class PassServerTest : public PassTest {
     SetPass(10, false);
     models->roleVo->zuanshi = 10000;
     models->roleVo->weimianjiejing = kTrackPrice;
+    // A silent link is found dead within two seconds.
+    Settings::Current().Set("net.pingSeconds", "1");
+    Settings::Current().Set("net.pongTimeoutSeconds", "1");
     // The server's notices show as the game's scenes show them.
     EventCenter::instance().AddListener(Opcodes::RESPONSE_SUCCESS_PACKAGE,
                                         CallBackFunctionWithObject::Make(ui, &UIManager::SuccessTip));
@@ -77,6 +87,8 @@ class PassServerTest : public PassTest {
   }
 
   std::atomic<bool> refuse{false};
+  // The purchase is read and never answered.
+  std::atomic<bool> unanswered{false};
   std::unique_ptr<ScriptedLogicServer> server;
 };
 
@@ -110,6 +122,36 @@ TEST_F(PassServerTest, ARefusedLevelPurchaseShowsOnlyTheNoticeAndTheDialogTakesT
   EXPECT_EQ(models->zhanLingModel->level, 10);
   EXPECT_EQ(Dialog<ZhanLingBuyLevelPanel>(PANEL_ID::ZhanLingBuyLevelPanel), buy) << "left as it was";
   EXPECT_EQ(buy->targetLevel, 11);
+}
+
+TEST_F(PassServerTest, ALevelPurchaseLostOnASilentLinkIsNamedAndTheDialogTakesTapsAgainAtOnce) {
+  unanswered = true;
+  Open(PANEL_ID::ZhanLingPanel);
+  UiObject dialog = Open(PANEL_ID::ZhanLingBuyLevelPanel);
+  Engine::LogRecorder log;
+  ASSERT_TRUE(dialog.Find("btnOK").Click());
+  Confirm();
+  auto* buy = Dialog<ZhanLingBuyLevelPanel>(PANEL_ID::ZhanLingBuyLevelPanel);
+  ASSERT_NE(buy, nullptr);
+  ASSERT_TRUE(buy->Waiting());
+  ASSERT_TRUE(server->WaitFor([&] {
+    for (const std::string& text : server->Received(0))
+      if (nlohmann::json::parse(text, nullptr, false).value("pktId", 0) == Opcodes::REQUEST_ZHANLING) return true;
+    return false;
+  }));
+  server->Silence(0);
+  // Short frames, so that the answer's own time-out cannot be what frees the dialog.
+  const float sent = Engine::Time::time();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (buy->Waiting() && std::chrono::steady_clock::now() < deadline) {
+    Engine::Player::Step(0.002);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_FALSE(buy->Waiting());
+  EXPECT_LT(Engine::Time::time() - sent, ZhanLingBuyLevelPanel::kAnswerTimeoutSeconds);
+  EXPECT_EQ(log.Count("ZhanLingBuyLevelPanel: the connection was lost before the level purchase was answered"), 1u);
+  EXPECT_EQ(log.Count("logicserver: request 70 (pIn "), 1u) << "the lost request, by its code";
+  EXPECT_EQ(models->zhanLingModel->level, 10);
 }
 
 TEST_F(PassServerTest, TheTrackCountsAsBoughtOnlyWhenThePassReportsIt) {

@@ -10,6 +10,7 @@
 
 #include "base/EventCenter.h"
 #include "core/DataPool.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/pass/PassFixture.h"
@@ -158,9 +159,14 @@ TEST_F(ZhanLingPanelTest, AClaimWaitsForItsAnswerBeforeTheRowTakesTapsAgain) {
   UiObject(Bar(0)->gameObject()).Find("btnLingQuFree").Click();
   RunFrames(10 * 60 + 2);
   EXPECT_FALSE(Bar(0)->Claiming()) << "10 s without an answer free it";
-  EXPECT_EQ(
-      PassSends(),
-      (Sends{{ZhanLingPacket::LINGQU_NORMAL, 1}, {ZhanLingPacket::LINGQU_PAY, 1}, {ZhanLingPacket::LINGQU_NORMAL, 1}}));
+  UiObject(Bar(0)->gameObject()).Find("btnLingQuFree").Click();
+  ASSERT_TRUE(Bar(0)->Claiming());
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, std::string("logicserver"));
+  EXPECT_FALSE(Bar(0)->Claiming()) << "a lost link frees it: the claim will get no answer";
+  EXPECT_EQ(PassSends(), (Sends{{ZhanLingPacket::LINGQU_NORMAL, 1},
+                                {ZhanLingPacket::LINGQU_PAY, 1},
+                                {ZhanLingPacket::LINGQU_NORMAL, 1},
+                                {ZhanLingPacket::LINGQU_NORMAL, 1}}));
 }
 
 TEST_F(ZhanLingPanelTest, TheHeaderShowsExperienceTowardsTheNextLevelOrTheTop) {

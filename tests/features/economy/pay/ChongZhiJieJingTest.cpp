@@ -116,11 +116,15 @@ TEST_P(PayRoadRouteTest, ATapOnPackThreeTakesItsBuildsRoad) {
   EXPECT_EQ(Caps().payChecks, std::vector<int32_t>{30});
   EXPECT_EQ(Commands(), c.commands);
   EXPECT_EQ(PayLogLabel(), c.payLabel);
-  if (!c.commands.empty()) EXPECT_EQ(labelAtCommand.front(), c.payLabel) << "the pay log comes first";
+  if (!c.commands.empty()) {
+    EXPECT_EQ(labelAtCommand.front(), c.payLabel) << "the pay log comes first";
+  }
   EXPECT_EQ(MaskShown(), c.mask);
   const ChongZhiMethodPanel* method = ui->GetPanelComponentById<ChongZhiMethodPanel>(PANEL_ID::ChongZhiMethodPanel);
   EXPECT_EQ(method != nullptr, c.methodScreen);
-  if (method) EXPECT_EQ(method->payInfo, kExt3);
+  if (method) {
+    EXPECT_EQ(method->payInfo, kExt3);
+  }
   const auto& helpers = Native::NativeLayer::HelperCalls();
   ASSERT_EQ(helpers.size(), c.channelPay ? 1u : 0u);
   if (c.channelPay) {

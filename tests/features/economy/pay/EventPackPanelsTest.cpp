@@ -350,7 +350,9 @@ TEST_P(XianGouBarTap, ShowsItsLimitAndBuysWithinIt) {
   EXPECT_EQ(bar.Find("objBuXianGou").Active(), c.noLimit);
   EXPECT_EQ(bar.Find("objXianGou").Active(), c.remaining);
   EXPECT_EQ(bar.Find("objShouQing").Active(), c.soldOut);
-  if (c.remaining) EXPECT_EQ(bar.Find("objXianGou/txtXianGou").Text(), c.left);
+  if (c.remaining) {
+    EXPECT_EQ(bar.Find("objXianGou/txtXianGou").Text(), c.left);
+  }
   ASSERT_TRUE(bar.Click());
   RunFrames(2);
   EXPECT_EQ(Tips(), c.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip});
@@ -416,15 +418,21 @@ TEST_P(ShopCellTap, ShowsWhatIsLeftAndOpensTheRightDialog) {
   UiObject cell = screen.Find(c.cell);
   EXPECT_EQ(cell.Find("objFree").Active(), c.free);
   EXPECT_EQ(cell.Find("txtPrice").Active(), !c.free);
-  if (!c.free) EXPECT_EQ(cell.Find("txtPrice").Text(), std::to_string(c.price));
+  if (!c.free) {
+    EXPECT_EQ(cell.Find("txtPrice").Text(), std::to_string(c.price));
+  }
   EXPECT_EQ(cell.Find("objShouQing").Active(), c.left.empty());
   EXPECT_EQ(cell.Find("objXianGou").Active(), !c.left.empty());
-  if (!c.left.empty()) EXPECT_EQ(cell.Find("objXianGou/txtXianGou").Text(), c.left);
+  if (!c.left.empty()) {
+    EXPECT_EQ(cell.Find("objXianGou/txtXianGou").Text(), c.left);
+  }
   ASSERT_TRUE(cell.Click());
   RunFrames(3);
   EXPECT_EQ(Tips(), c.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip});
   for (int32_t dialog : {PANEL_ID::ShopBuyPanel, PANEL_ID::ShopBuyPanel2})
-    if (dialog != c.dialog) EXPECT_FALSE(ui->HadOpenPanel(dialog)) << dialog;
+    if (dialog != c.dialog) {
+      EXPECT_FALSE(ui->HadOpenPanel(dialog)) << dialog;
+    }
   if (c.dialog == 0) return;
   Shown(c.dialog);
   std::shared_ptr<const StaticShopVo> shown;

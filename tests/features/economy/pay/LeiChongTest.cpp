@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/EventCenter.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/pay/RechargeScreenFixture.h"
 #include "platform/engine/math/Physics.h"
@@ -204,6 +206,7 @@ TEST_F(LeiChongTest, AClaimSendsTheThresholdAndTakesNoSecondTapUntilItsAnswer) {
     std::string message;  // "" lets time run instead
     int frames;
     bool tappable;
+    bool linkLost = false;  // the connection finds the link dead
   };
   const Case cases[] = {
       {"the reward notice alone", R"({"pd":1004,"a":1,"b":0,"c":"1|1|20","d":35})", 1, false},
@@ -212,6 +215,7 @@ TEST_F(LeiChongTest, AClaimSendsTheThresholdAndTakesNoSecondTapUntilItsAnswer) {
       {"the redraw", R"({"pd":1054})", 1, true},
       {"9.9 s without an answer", "", 594, false},
       {"10 s without an answer", "", 606, true},
+      {"the link is lost", "", 1, true, true},
   };
   Claim(1);
   models->payModel->rmb = 25;
@@ -227,6 +231,7 @@ TEST_F(LeiChongTest, AClaimSendsTheThresholdAndTakesNoSecondTapUntilItsAnswer) {
     EXPECT_EQ(claims[0].value("id", -1), 20);
     EXPECT_FALSE(button.Click()) << "the collider is off while the claim is out";
     if (!c.message.empty()) Respond(c.message);
+    if (c.linkLost) EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, std::string("logicserver"));
     RunFrames(c.frames);
     button = UiObject(Row(6002)->btnLingqu.Get());
     EXPECT_EQ(button.get()->GetComponent<Engine::Collider>()->enabled, c.tappable);

@@ -135,7 +135,9 @@ TEST_P(ShopBuyPanel2Quantity, SettlesTheQuantityAndTheField) {
   Ui::Input* field = panel->inputNum.Get();
   ASSERT_NE(field, nullptr);
   if (!c.typed.empty()) field->Set(c.typed);
-  if (c.button) ASSERT_TRUE(dialog.Find(c.button).Click()) << c.button;
+  if (c.button) {
+    ASSERT_TRUE(dialog.Find(c.button).Click()) << c.button;
+  }
   RunFrames(1);
   EXPECT_EQ(panel->buyNum, c.expected);
   EXPECT_EQ(field->value(), std::to_string(c.expected));

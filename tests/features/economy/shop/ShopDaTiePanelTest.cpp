@@ -355,7 +355,9 @@ TEST_P(ShopDaTieGestures, APressPreviewsBuysOrDoesNothing) {
   EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShopBuyPanel), c.dialog);
   // Whatever the limit, an exhibit is bought one piece at a time.
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShopBuyPanel2));
-  if (c.dialog) EXPECT_EQ(DialogGood<ShopBuyPanel>(PANEL_ID::ShopBuyPanel), std::make_pair(kShop, 1201));
+  if (c.dialog) {
+    EXPECT_EQ(DialogGood<ShopBuyPanel>(PANEL_ID::ShopBuyPanel), std::make_pair(kShop, 1201));
+  }
   EXPECT_TRUE(Purchases().empty());
 }
 

@@ -449,7 +449,9 @@ TEST_P(ShopPanelCell, ShowsTheLimitBadgesAndGrey) {
   EXPECT_EQ(cell.Find("widgetNum").Active(), c.numShown);
   EXPECT_EQ(cell.Find("objBiMai").Active(), c.biMai);
   EXPECT_EQ(cell.Find("objSale").Active(), c.saleShown);
-  if (c.saleShown) EXPECT_EQ(cell.Find("objSale/txtSale").Text(), c.saleText);
+  if (c.saleShown) {
+    EXPECT_EQ(cell.Find("objSale/txtSale").Text(), c.saleText);
+  }
   const Ui::Sprite* back = CellOf(kGood)->imgColor.Get();
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->color == (Engine::Color{0, 0, 0, 1}), c.grey);
@@ -606,7 +608,9 @@ TEST_F(ShopPanelTest, InitTypeAndInitChooseTheShopAnUnknownOneShowsTheDailyShop)
     EXPECT_EQ(Panel()->nowSelect, c.shown);
     EXPECT_EQ(Layout(), std::vector<std::string>{c.layout});
     EXPECT_TRUE(screen.Find(c.shown == ShopDefine::ShenYuanShop ? "groupShenYuan" : "groupNormal").Active());
-    if (*c.logged) EXPECT_EQ(log->Count(c.logged), 1u);
+    if (*c.logged) {
+      EXPECT_EQ(log->Count(c.logged), 1u);
+    }
     ui->DestroyInt(PANEL_ID::ShopPanel);
     RunFrames(3);
   }

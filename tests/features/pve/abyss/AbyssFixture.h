@@ -15,17 +15,20 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "account/LoginManager.h"
 #include "base/InstallScope.h"
 #include "base/Json.h"
 #include "core/DataPool.h"
 #include "features/FeaturesInstall.h"
 #include "framework/ui/PanelId.h"
+#include "framework/ui/SceneId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelFactory.h"
 #include "models/ModelSet.h"
@@ -38,7 +41,10 @@
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/exploration/AbyssTables.h"
 #include "tables/hero/HeroTables.h"
+#include "tables/login/ServerTables.h"
 #include "tables/reader/TableReport.h"
+#include "ui/battle/result/BattleResultScene.h"
+#include "ui/battle/result/ShowUpFixture.h"
 #include "ui/main/reddot/RedPointManager.h"
 
 namespace Veyrun::Testing {
@@ -122,13 +128,23 @@ class AbyssScreenTest : public ScreenTest {
     for (int32_t id : {PANEL_ID::ShenYuanRulePanel})
       AddScreen(id, ScreenBuilder<BasePanel>({.name = "Stub" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     AddPublicPanels();
+    if (withResultScene) {
+      // Hero 302's show-up lets the interface appear after 2 s.
+      BattleResultScene::Install(resultScene);
+      UsePrefab(SceneIds::GetSceneString(Scenes::BattleResultScene));
+      AddPrefab(BattleResultScene::kModelPrefix + std::string("h302"), DescribeHeroModel());
+      AddPrefab(BattleResultScene::kConfigPrefix + std::string("h302"), DescribeShowUp({.showUITime = 2}));
+    }
     StartAssets();
     CreateManager();
+    if (withResultScene) CreateSceneManager();
     if (captureSends) CaptureSends();
     RunFrames(1);
   }
   void TearDown() override {
+    LoginManager::keptServerListPool.reset();
     ScreenTest::TearDown();
+    resultScene.End();
     features.End();
     tables.reset();
     modelLayer.End();
@@ -159,8 +175,21 @@ class AbyssScreenTest : public ScreenTest {
     return out;
   }
 
-  bool captureSends = true;  // false for tests over a scripted server
+  // The server list the login flow kept: server type 0, each id with its name, in file order.
+  static void KeepServers(const std::vector<std::pair<int32_t, std::string>>& servers) {
+    auto pool = std::make_shared<StaticServerListPool>();
+    for (const auto& [id, name] : servers) {
+      StaticServerListVo row;
+      row.platId = 0, row.serverId = id, row.serverName = name;
+      pool->datapool.push_back(row);
+    }
+    LoginManager::keptServerListPool = pool;
+  }
+
+  bool captureSends = true;       // false for tests over a scripted server
+  bool withResultScene = false;   // the result scene and hero 302's show-up, before SetUp
   InstallScope modelLayer;
+  InstallScope resultScene;
   InstallScope features;
   std::unique_ptr<StaticDataPool> tables;
   ModelSet* models = nullptr;

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "base/EventCenter.h"
+#include "base/HotFix.h"
 #include "battle/core/BattleModel.h"
 #include "battle/fighter/BattleRoleInfo.h"
 #include "core/defines/Opcodes.h"
@@ -17,6 +19,9 @@
 #include "features/pve/abyss/AbyssFixture.h"
 #include "features/pve/abyss/ShenYuanBattleWinPanel.h"
 #include "features/pve/abyss/ShenYuanChallengePanel.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/tools/UITool.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/dialogs/ConfirmPanel.h"
@@ -28,6 +33,7 @@ namespace {
 class ShenYuanChallengePanelTest : public AbyssScreenTest {
  protected:
   void SetUp() override {
+    withResultScene = true;
     AbyssScreenTest::SetUp();
     Data().shenYuanId = 2;
     Group().groupId = 7, Group().shenYuanId = 2;
@@ -100,7 +106,33 @@ TEST_F(ShenYuanChallengePanelTest, TheLeaderShowsOnlyAtTheFinalStageAndOnlyForAM
     Data().progress = c.progress, Data().bestRoleId = c.bestRoleId;
     Refresh();
     EXPECT_EQ(Active(panel->btnBest), c.shown);
-    if (c.shown) EXPECT_EQ(panel->txtBestName.Get()->text, "名lead");
+    if (c.shown) {
+      EXPECT_EQ(panel->txtBestName.Get()->text, "名lead");
+    }
+  }
+}
+
+TEST_F(ShenYuanChallengePanelTest, TheLeaderShowsAsTypedWithTheNameOfItsServer) {
+  Member("lead", 50, 10, 500);
+  Group().members.back()->roleName = "[ff0000]首领";
+  Data().progress = 10, Data().bestRoleId = "lead";
+  struct Case {
+    bool kept;
+    int32_t serverId;
+    const char* server;
+  };
+  ShenYuanChallengePanel* panel = Challenge();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->txtBestName.Get()->text, UITool::EscapeMarkup("[ff0000]首领"));
+  for (const Case& c : {Case{true, 2, "二服"}, Case{true, 0, "一服"}, Case{false, 2, "未知"}}) {
+    SCOPED_TRACE(c.serverId);
+    if (c.kept)
+      KeepServers({{1, "一服"}, {2, "二服"}});
+    else
+      LoginManager::keptServerListPool.reset();
+    Group().members.back()->serverId = c.serverId;
+    Refresh();
+    EXPECT_EQ(panel->txtBestServer.Get()->text, c.server);
   }
 }
 
@@ -172,17 +204,52 @@ TEST_F(ShenYuanChallengePanelTest, TheWinScreenWithoutTheThreeDSettingShowsAtOnc
                      {3, Fighter(3, 303, 1, 500, 0)},
                      {4, Fighter(7, 304, 2, 100, 777777)}};
   ui->CreateAsync(PANEL_ID::ShenYuanBattleWinPanel, [battle](Engine::GameObject* go) {
-    if (auto* win = go ? go->GetComponent<ShenYuanBattleWinPanel>() : nullptr) win->Create(battle);
+    auto* win = go ? go->GetComponent<ShenYuanBattleWinPanel>() : nullptr;
+    if (!win) return;
+    win->bl3dPanel = false;  // an asset without the setting
+    win->Create(battle);
   });
   UiObject screen = Shown(PANEL_ID::ShenYuanBattleWinPanel);
   ASSERT_TRUE(screen);
   auto* win = screen.get()->GetComponent<ShenYuanBattleWinPanel>();
   EXPECT_TRUE(win->objUI.Get()->activeSelf());
-  EXPECT_FALSE(win->bl3dPanel);
+  EXPECT_FALSE(win->battleResultScene.Get());
   EXPECT_EQ(win->txtDamage.Get()->text, "10万") << "40000 + 60000 + 0 of the player's side";
   ASSERT_GE(win->bestIndex, 0);
   EXPECT_EQ(battle->heroInfos()[static_cast<size_t>(win->bestIndex)]->heroId, 302)
       << "index -1 passed over; the first of the equal ones";
+}
+
+TEST_F(ShenYuanChallengePanelTest, TheWinScreenShowsTheBestFighterInTheResultSceneThenSoundsAndShows) {
+  std::vector<std::pair<std::string, int32_t>> sounds;
+  using Play = Engine::AudioSource* (AudioManager::*)(const std::string&, int32_t);
+  HotFix::MethodSlot<static_cast<Play>(&AudioManager::PlayYinXiao)>().Fill(
+      [&](AudioManager*, const std::string& name, int32_t channel) -> Engine::AudioSource* {
+        sounds.emplace_back(name, channel);
+        return nullptr;
+      });
+  Engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
+  auto battle = std::make_shared<BattleModel>();
+  battle->heroDic = {{1, Fighter(1, 301, 1, 100, 40000)}, {2, Fighter(2, 302, 1, 500, 60000)}};
+  ui->CreateAsync(PANEL_ID::ShenYuanBattleWinPanel, [battle](Engine::GameObject* go) {
+    if (auto* win = go ? go->GetComponent<ShenYuanBattleWinPanel>() : nullptr) win->Create(battle);
+  });
+  UiObject screen = Shown(PANEL_ID::ShenYuanBattleWinPanel);
+  ASSERT_TRUE(screen);
+  auto* win = screen.get()->GetComponent<ShenYuanBattleWinPanel>();
+  EXPECT_TRUE(win->bl3dPanel);
+  ASSERT_TRUE(RunUntil([&] { return win->battleResultScene.Get() != nullptr; }, 60));
+  EXPECT_EQ(win->battleResultScene->staticHeroVo, tables->staticHeroPool->GetStaticDataVo(302));
+  EXPECT_FALSE(win->objUI.Get()->activeSelf()) << "the content waits for the show";
+  EXPECT_TRUE(sounds.empty());
+  // The show-up's interface step comes after 2 s.
+  ASSERT_TRUE(RunUntil([&] { return win->objUI.Get()->activeSelf(); }, 4 * 60));
+  EXPECT_EQ(sounds, (std::vector<std::pair<std::string, int32_t>>{{"UI/238-sI-MVP-001", 1}}));
+  EXPECT_EQ(win->txtDamage.Get()->text, "10万");
+  HotFix::MethodSlot<static_cast<Play>(&AudioManager::PlayYinXiao)>().Clear();
+  ui->Destroy(PANEL_ID::ShenYuanBattleWinPanel);
+  RunFrames(5);
+  EXPECT_FALSE(_3DSceneManager::Instance->Get3DScene(Scenes::BattleResultScene)) << "the scene goes with the screen";
 }
 
 }  // namespace

@@ -18,7 +18,9 @@
 #include "features/pve/abyss/ShenYuanRankingPanel.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
+#include "framework/tools/UITool.h"
 #include "platform/ui/Widget.h"
+#include "tables/hero/RankTables.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Testing {
@@ -78,7 +80,9 @@ TEST_F(ShenYuanRankingPanelTest, TheCurrentWeekListsTheOwnListThenTheOtherThenTh
     EXPECT_EQ(bar->txtRank.Get()->text, c.rank);
     EXPECT_EQ(bar->txtRank.Get()->gameObject()->activeSelf(), c.rankShown);
     EXPECT_EQ(bar->imgColorBg.Get()->gameObject()->activeSelf(), *c.medal != '\0');
-    if (*c.medal) EXPECT_EQ(bar->imgColorBg.Get()->spriteName, c.medal);
+    if (*c.medal) {
+      EXPECT_EQ(bar->imgColorBg.Get()->spriteName, c.medal);
+    }
     EXPECT_EQ(Active(bar->objSheng), c.sheng);
     EXPECT_EQ(Active(bar->objWeiCanZhan), c.weiCanZhan);
   }
@@ -149,7 +153,7 @@ TEST_F(ShenYuanRankingPanelTest, ATappedMemberAsksForItsCardAndEveryAnswerRedraw
   EXPECT_EQ(asks[0].value("operate", -1), ShenYuanPacket::Get_Member_Full);
   EXPECT_EQ(asks[0].value("roleId", ""), "k3");
   EXPECT_EQ(asks[0].value("groupId", -1), 31);
-  EXPECT_EQ(card.Find("txtName").Text(), "") << "nothing shows before the answer";
+  EXPECT_EQ(card.Find("fitWidget/txtName").Text(), "") << "nothing shows before the answer";
   ShenYuanMemberFullData& full = models->shenYuanModel->shenYuanMemberFullData;
   full.roleName = "名k3", full.rank = 3, full.progress = 4, full.damage = 123456789;
   for (int32_t id : {301, 302}) {
@@ -159,7 +163,7 @@ TEST_F(ShenYuanRankingPanelTest, ATappedMemberAsksForItsCardAndEveryAnswerRedraw
   }
   EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHENYUAN_ROLEDATA, Payload());
   RunFrames(5);
-  EXPECT_EQ(card.Find("txtName").Text(), "名k3");
+  EXPECT_EQ(card.Find("fitWidget/txtName").Text(), "名k3");
   EXPECT_EQ(card.Find("txtDamage").Text(), "123456789");
   auto* info = card.get()->GetComponent<ShenYuanPlayerInfoPanel>();
   auto* first = dynamic_cast<ShenYuanPlayerInfoHeroBar*>(info->scrollView.Get()->GetBar(0));
@@ -171,7 +175,7 @@ TEST_F(ShenYuanRankingPanelTest, ATappedMemberAsksForItsCardAndEveryAnswerRedraw
   full.roleName = "新名", full.heros.resize(1);
   EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHENYUAN_ROLEDATA, Payload());
   RunFrames(5);
-  EXPECT_EQ(card.Find("txtName").Text(), "新名");
+  EXPECT_EQ(card.Find("fitWidget/txtName").Text(), "新名");
   EXPECT_TRUE(info->scrollView.Get()->GetBar(0));
   EXPECT_FALSE(info->scrollView.Get()->GetBar(1));
   // A member without a title: an earlier badge goes and none takes its place.
@@ -181,6 +185,62 @@ TEST_F(ShenYuanRankingPanelTest, ATappedMemberAsksForItsCardAndEveryAnswerRedraw
   EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHENYUAN_ROLEDATA, Payload());
   RunFrames(3);
   EXPECT_TRUE(info->tsChengHao.Get()->children().empty());
+}
+
+TEST_F(ShenYuanRankingPanelTest, TheCardNamesTheServerShowsBothRankBadgesAndLaysOutTheNameLine) {
+  // Main-character rank 50 is 黄金 step 2; hero rank 7 is 白银 step 4.
+  tables->staticZhuJueWeiJiePool = std::make_shared<StaticZhuJueWeiJiePool>();
+  StaticZhuJueWeiJieVo mainRank;
+  mainRank.level = 50, mainRank.lLevel = 3, mainRank.sLevel = 2;
+  tables->staticZhuJueWeiJiePool->datapool.push_back(mainRank);
+  tables->staticHeroWeiJiePool = std::make_shared<StaticHeroWeiJiePool>();
+  StaticHeroWeiJieVo heroRank;
+  heroRank.level = 7, heroRank.lLevel = 2, heroRank.sLevel = 4;
+  tables->staticHeroWeiJiePool->datapool.push_back(heroRank);
+  ShenYuanMemberFullData& full = models->shenYuanModel->shenYuanMemberFullData;
+  full.roleName = "名[b]", full.level = 50;
+  auto hero = std::make_shared<HeroVo>();
+  hero->templateId = 301, hero->level = 7;
+  full.heros.push_back(hero);
+  UiObject card = Open(PANEL_ID::ShenYuanPlayerInfoPanel);
+  ASSERT_TRUE(card);
+  auto* info = card.get()->GetComponent<ShenYuanPlayerInfoPanel>();
+  struct Case {
+    bool kept;
+    int32_t serverId;
+    const char* server;
+  };
+  for (const Case& c : {Case{true, 2, "（二服）"}, Case{true, 9, "（一服）"}, Case{true, 0, "（一服）"},
+                        Case{false, 2, "（未知）"}}) {
+    SCOPED_TRACE(c.serverId);
+    if (c.kept)
+      KeepServers({{1, "一服"}, {2, "二服"}});
+    else
+      LoginManager::keptServerListPool.reset();
+    full.serverId = c.serverId;
+    EventCenter::instance().CallEvent(Opcodes::RESPONSE_SHENYUAN_ROLEDATA, Payload());
+    RunFrames(3);
+    EXPECT_EQ(info->txtServer.Get()->text, c.server);
+  }
+  EXPECT_EQ(info->txtName.Get()->text, UITool::EscapeMarkup("名[b]"));
+  EXPECT_EQ(card.Find("imgWeiJie").SpriteName(), "WEIJIE_03");
+  EXPECT_EQ(card.Find("txtWeiJieLevel").Text(), "2");
+  EXPECT_EQ(card.Find("txtWeiJie").Text(), "黄金2阶");
+  // The name line from the container's left edge, each label as wide as its text, 3 apart.
+  const Ui::Widget* box = info->fitWidget.Get();
+  const Ui::Label* name = info->txtName.Get();
+  const Ui::Label* server = info->txtServer.Get();
+  ASSERT_GT(name->width, 0);
+  ASSERT_GT(server->width, 0);
+  const float left = -static_cast<float>(box->width) / 2;
+  EXPECT_FLOAT_EQ(name->transform()->localPosition().x - static_cast<float>(name->width) / 2, left);
+  EXPECT_FLOAT_EQ(server->transform()->localPosition().x - static_cast<float>(server->width) / 2,
+                  left + static_cast<float>(name->width) + 3);
+  auto* row = dynamic_cast<ShenYuanPlayerInfoHeroBar*>(info->scrollView.Get()->GetBar(0));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->imgWeiJie.Get()->spriteName, "WEIJIE_02");
+  EXPECT_EQ(row->txtWeiJieLevel.Get()->text, "4");
+  EXPECT_EQ(row->txtWeiJie.Get()->text, "白银4阶");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The abyss figures shared by its screens, worked by hand over the fixture's tables: icons,
 // stage and rank texts, the end-of-week forecast, the rank marks of the group ranking, the
-// final-boss win's best fighter and the visit day number.
+// final-boss win's best fighter, the visit day number and a member's server name.
 
 #include <cstdint>
 #include <limits>
@@ -17,6 +17,7 @@
 #include "features/pve/abyss/ShenYuanRankingComponent.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/tools/text/AITool.h"
+#include "tables/login/ServerTables.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -256,6 +257,33 @@ TEST_F(ShenYuanRulesTest, AMissingLevelRowIsNull) {
   ASSERT_TRUE(band);
   EXPECT_EQ(band->id, 2);
   EXPECT_EQ(ShenYuanRules::LevelRow(nullptr, data, 50), nullptr);
+}
+
+TEST_F(ShenYuanRulesTest, AMembersServerIsItsRowOfTheServerTypeElseTheFirstRowElseUnknown) {
+  StaticServerListPool servers;
+  const auto add = [&](int32_t type, int32_t id, const char* name) {
+    StaticServerListVo row;
+    row.platId = type, row.serverId = id, row.serverName = name;
+    servers.datapool.push_back(row);
+  };
+  add(1, 3, "外服三"), add(0, 1, "一服"), add(0, 3, "三服");
+  const StaticServerListPool empty;
+  struct Case {
+    const StaticServerListPool* servers;
+    int32_t serverType, serverId;
+    const char* name;
+  };
+  const Case cases[] = {
+      {&servers, 0, 3, "三服"},
+      {&servers, 1, 3, "外服三"},
+      {&servers, 0, 7, "外服三"},  // no row: the list's first row, whatever its type
+      {&servers, 0, 0, "外服三"},  // the id the member records keep, as no message sends one
+      {&empty, 0, 1, "未知"},
+      {nullptr, 0, 1, "未知"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ShenYuanRules::ServerName(c.servers, c.serverType, c.serverId), c.name)
+        << c.serverType << "/" << c.serverId;
 }
 
 }  // namespace

@@ -238,7 +238,9 @@ TEST_F(ZhongJiWuXianTipPanelTest, OnlyATypeTwoTipSendsTheSkipWhenClosed) {
     ASSERT_TRUE(RunUntil([&] { return !ui->HadOpenPanel(PANEL_ID::ZhongJiWuXianTipPanel); }));
     const std::vector<Json> skips = Sent(Opcodes::REQUEST_ZHONGJIBOSS);
     ASSERT_EQ(skips.size(), type == 2 ? 1u : 0u);
-    if (!skips.empty()) EXPECT_EQ(skips[0].value("operate", 0), 2);
+    if (!skips.empty()) {
+      EXPECT_EQ(skips[0].value("operate", 0), 2);
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "features/pve/boss_ladders/WuXianBossPanel.h"
 #include "models/bosses/ActBossInfoVo.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/list/EndlessScrollView.h"
 
@@ -77,7 +78,9 @@ TEST_F(WuXianBossPanelTest, TheListShowsBeatenLevelsSmallAndTheRestBig) {
     UiObject screen = OpenAt(level);
     ASSERT_TRUE(screen);
     EXPECT_EQ(Rows(), rows);
-    if (index >= 0) EXPECT_EQ(Screen()->nowIndex, index);
+    if (index >= 0) {
+      EXPECT_EQ(Screen()->nowIndex, index);
+    }
     EXPECT_EQ(screen.Find("txtHadBeatBoss").Text(), beaten);
     Close();
   }
@@ -154,6 +157,16 @@ TEST_F(WuXianBossPanelTest, AMissingBattleRowFillsNothingAndLocksTheRowAtFull) {
   EXPECT_TRUE(bar->objLock.Get()->activeSelf());
   EXPECT_FALSE(bar->groupBtnTiaoZhan.Get()->activeSelf());
   EXPECT_TRUE(log->Contains("WuXianBossBar: no battle row 2003"));
+}
+
+TEST_F(WuXianBossPanelTest, TheListIsFittedBetweenItsMarkers) {
+  OpenAt(1);
+  // Markers at 440 and −480 under the screen's root: 920 high, centred 460 above the bottom one,
+  // at the list's own width.
+  const EndlessScrollView* list = Screen()->scrollView.Get();
+  EXPECT_FLOAT_EQ(list->panel->baseClipRegion().height, 920);
+  EXPECT_FLOAT_EQ(list->panel->baseClipRegion().width, 680);
+  EXPECT_FLOAT_EQ(list->transform()->localPosition().y, -20);
 }
 
 TEST_F(WuXianBossPanelTest, TheEndlessLayoutDumps) {

@@ -128,7 +128,9 @@ TEST_F(ShouLingZhanBoxRewardPanelTest, TheOpenButtonWaitsForTheBoxToAppearAndFor
     for (; frame < 80 && !screen.Find("btnOpen").Active(); ++frame) {
       if (frame == c.answerFrame) Respond(BossList());
       RunFrames(1);
-      if (frame < 30) EXPECT_FALSE(screen.Find("btnOpen").Active()) << "frame " << frame;
+      if (frame < 30) {
+        EXPECT_FALSE(screen.Find("btnOpen").Active()) << "frame " << frame;
+      }
     }
     EXPECT_GE(frame, std::max(c.answerFrame, 30));
     EXPECT_LE(frame, c.shownFrame);

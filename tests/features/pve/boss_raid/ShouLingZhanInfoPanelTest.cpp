@@ -44,9 +44,10 @@ TEST_F(ShouLingZhanInfoPanelTest, FewerThanFiveParticipantsShowFiveRowsSevenShow
     EXPECT_EQ(empty, c.empty);
     EXPECT_EQ(UiObject(info->gameObject()).Find("txtCanZhan").Text(), std::to_string(c.participants) + "/20");
     // Larger damage first, in the model too.
-    if (c.participants > 1)
+    if (c.participants > 1) {
       EXPECT_GE(Raid().GetShouLingBossVo(1)->challengeRoleVo.front()->damage,
                 Raid().GetShouLingBossVo(1)->challengeRoleVo.back()->damage);
+    }
     ui->DestroyInt(PANEL_ID::ShouLingZhanInfoPanel);
     RunFrames(3);
   }

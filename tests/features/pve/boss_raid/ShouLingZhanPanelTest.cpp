@@ -423,7 +423,9 @@ TEST_F(ShouLingZhanPanelTest, TheButtonsAndRowsOpenTheirScreensOrTip) {
     ASSERT_TRUE(UiObject(RowOf(5)->gameObject()).Click());
     RunFrames(5);
     EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::ShouLingZhanInfoPanel), attacks > 0);
-    if (attacks == 0) EXPECT_EQ(Tips(), (std::vector<std::string>{"挑战次数不足"}));
+    if (attacks == 0) {
+      EXPECT_EQ(Tips(), (std::vector<std::string>{"挑战次数不足"}));
+    }
     ui->DestroyInt(PANEL_ID::ShouLingZhanInfoPanel);
     RunFrames(2);
     CloseRaid();

@@ -34,6 +34,7 @@
 #include "models/role/RoleVo.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
@@ -306,6 +307,19 @@ TEST_F(ShouLingZhanShopPanelTest, ALadderMissingATableRowStopsAtItsLastPresentSt
   EXPECT_EQ(LadderOf(1), (Ladder{6, 0, {1, 2, 3, 4, 5}, "claimed"}));
   EXPECT_FALSE(screen.Find("scrollPanel/group1/rewardCells/rewardCell1").Active());
   EXPECT_EQ(LadderOf(0), (Ladder{1, 0, {}, "locked"}));
+}
+
+TEST_F(ShouLingZhanShopPanelTest, TheScrollingAreaFitsBetweenItsMarkersWithTheContentFromItsTop) {
+  Start();
+  Open(kShop);
+  auto* shop = ui->GetPanelComponentById<ShouLingZhanShopPanel>(kShop);
+  ASSERT_TRUE(shop && shop->scrollPanel.Get() && shop->dragObject.Get());
+  // Markers at 560 and −600: 1160 high, the area centred 580 above the bottom marker with its
+  // clip on its own centre, the dragged content at the area's top.
+  const Ui::Panel* area = shop->scrollPanel.Get();
+  EXPECT_EQ(area->baseClipRegion(), (Ui::ClipRegion{0, 0, 700, 1160}));
+  EXPECT_FLOAT_EQ(area->transform()->localPosition().y, -20);
+  EXPECT_FLOAT_EQ(shop->dragObject->localPosition().y, 580);
 }
 
 TEST_F(ShouLingZhanShopPanelTest, TheLayoutMatchesItsRecording) {

@@ -1,8 +1,10 @@
 // The daily dungeon result: the claim, the reward notice of request 243 only and only once, the
-// cells' alignment, the experience bar with the rank-up screen between two ranks, the wait for
-// the exhibit popup, and leave and replay.
+// cells' alignment, the experience bar with the rank-up screen between two ranks, the unlock
+// icon after a rank-up, the wait for the exhibit popup, and leave and replay.
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,11 +14,13 @@
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/pve/daily_dungeon/DailyDungeonFixture.h"
 #include "features/pve/daily_dungeon/EverydayFuBenResultPanel.h"
+#include "features/pve/daily_dungeon/ISystemUnlockIcon.h"
 #include "features/pve/daily_dungeon/map/DailyDungeonMapScreens.h"
 #include "features/pve/daily_dungeon/map/TrialMapSteps.h"
 #include "models/collections/ChenLiePinModel.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
+#include "tables/systems/SystemOpenTables.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun::Testing {
@@ -27,7 +31,7 @@ class EverydayFuBenResultPanelTest : public DailyDungeonTest {
   void AddMoreScreens() override {
     for (int32_t id :
          std::initializer_list<int32_t>{PANEL_ID::MainWeiJieUpResultPanel, PANEL_ID::DaZaoGuanFirstRewardPanel,
-                                        DropItem::kFlyPanel, PANEL_ID::EverydayFuBenPanel})
+                                        DropItem::kFlyPanel, PANEL_ID::EverydayFuBenPanel, PANEL_ID::GuideIconFlyPanel})
       AddScreen(id, ScreenBuilder<BasePanel>(
                         {.name = "Panel" + std::to_string(id), .intPanelId = id, .useDestroyTween = false}));
     UsePrefab(PathOf(PANEL_ID::EverydayFuBenResultPanel));
@@ -207,6 +211,52 @@ TEST_F(EverydayFuBenResultPanelTest, AnotherScreenClosingFirstEndsTheExhibitWait
   EventCenter::instance().RemoveListener(
       GameEventTypeDefine::EverydayFubenMapChange,
       CallBackFunctionWithObject::Named(this, "test.MapChange", [](const Payload&) {}));
+}
+
+TEST_F(EverydayFuBenResultPanelTest, AfterARankUpTheClosedResultOpensTheUnlockIconOfTheFirstSystemTheLevelOpens) {
+  struct Case {
+    const char* name;
+    bool rankUp;
+    std::vector<std::pair<int32_t, int32_t>> systems;  // id, the role level that opens it
+    std::vector<int32_t> icons;                        // the rows the icon was set up with
+  };
+  // The role is at level 20 after the gain.
+  const Case cases[] = {
+      {"rank-up: the first of the two systems of level 20", true, {{7, 19}, {8, 20}, {9, 20}}, {8}},
+      {"rank-up, no system opens at level 20", true, {{7, 19}, {10, 21}}, {}},
+      {"no rank-up", false, {{8, 20}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto systems = std::make_shared<StaticSystemOpenPool>();
+    for (auto [id, level] : c.systems) {
+      StaticSystemOpenVo row;
+      row.id = id;
+      row.panelId = 9000 + id;
+      StaticTanSuoTaskCondition opens;
+      opens.type = StaticSystemOpenVo::kRoleLevel;
+      opens.id = level;
+      row.condition.push_back(opens);
+      systems->datapool.push_back(row);
+    }
+    tables->staticSystemOpenPool = systems;
+    SystemUnlockIconSeam::standIn().created.clear();
+    UiObject screen = OpenResult();
+    ASSERT_TRUE(screen);
+    Notice(c.rankUp ? "14|0|500#3|1|10" : "3|1|10");
+    if (c.rankUp) {
+      ASSERT_TRUE(Shown(PANEL_ID::MainWeiJieUpResultPanel, 240));
+      ui->DestroyInt(PANEL_ID::MainWeiJieUpResultPanel);
+    }
+    RunFrames(90);
+    EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::GuideIconFlyPanel)) << "nothing flies while the result is open";
+    ui->DestroyInt(PANEL_ID::EverydayFuBenResultPanel);
+    RunFrames(5);
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::GuideIconFlyPanel), !c.icons.empty());
+    EXPECT_EQ(SystemUnlockIconSeam::standIn().created, c.icons);
+    ui->DestroyInt(PANEL_ID::GuideIconFlyPanel);
+    RunFrames(2);
+  }
 }
 
 TEST_F(EverydayFuBenResultPanelTest, LeaveClosesTheResultAndTheDungeonScreenAndTheRewardsFlyToTheTopBar) {

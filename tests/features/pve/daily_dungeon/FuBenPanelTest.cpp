@@ -126,7 +126,9 @@ TEST_F(FuBenPanelTest, StaminaEqualToTheCostStartsOneLessTipsAndTheRowReportsIts
     ASSERT_TRUE(UiObject(bar->btnBattle.Get()).Click());
     RunFrames(3);
     EXPECT_EQ(fights.size(), c.starts ? 1u : 0u);
-    if (!c.starts) EXPECT_EQ(Tips(), (std::vector<std::string>{"体力不足。"}));
+    if (!c.starts) {
+      EXPECT_EQ(Tips(), (std::vector<std::string>{"体力不足。"}));
+    }
   }
   ASSERT_EQ(fights.size(), 1u);
   EXPECT_EQ(fights[0].battleId, 9002);

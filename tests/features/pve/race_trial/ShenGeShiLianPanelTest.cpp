@@ -1,4 +1,4 @@
-// The race trial's map screen without its scene: the type the list's enter hands it, the
+// The race trial's map screen without its scene: what the list's enter and map button open, the
 // formation button with no open type, the overlay hidden while the view is locked; and the
 // result panel when the daily reward row of the stage held is missing.
 
@@ -27,18 +27,23 @@ class ShenGeShiLianPanelTest : public RaceTrialTest {
   ShenGeShiLianPanel* Map() const { return ui->GetPanelComponentById<ShenGeShiLianPanel>(PANEL_ID::ShenGeShiLianPanel); }
 };
 
-TEST_F(ShenGeShiLianPanelTest, TheListsEnterOpensTheMapOnItsTypeAndAPlainOpeningShowsTheMenuMap) {
+TEST_F(ShenGeShiLianPanelTest, TheListsEnterOpensItsTypesChallengeAndItsMapButtonTheMenuMap) {
   Respond(Trial({{3, 0, true}}));
   RunFrames(1);
-  ASSERT_TRUE(Open(PANEL_ID::ShenGeShiLianListPanel));
+  UiObject list = Open(PANEL_ID::ShenGeShiLianListPanel);
+  ASSERT_TRUE(list);
   auto* cell = ui->GetPanelComponentById<ShenGeShiLianListPanel>(PANEL_ID::ShenGeShiLianListPanel)->cell.Get();
   cell->BtnClick(cell->btnEnter.Get());
-  ASSERT_TRUE(Shown(PANEL_ID::ShenGeShiLianPanel));
-  EXPECT_EQ(Map()->nowType, 3);
-  ui->DestroyInt(PANEL_ID::ShenGeShiLianPanel);
+  ASSERT_TRUE(Shown(PANEL_ID::ShenGeShiLianChallengePanel));
+  auto* challenge = ui->GetPanelComponentById<ShenGeShiLianChallengePanel>(PANEL_ID::ShenGeShiLianChallengePanel);
+  ASSERT_TRUE(challenge->shenGeShiLianVo);
+  EXPECT_EQ(challenge->shenGeShiLianVo->type, 3);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ShenGeShiLianPanel));
+  ui->DestroyInt(PANEL_ID::ShenGeShiLianChallengePanel);
   RunFrames(40);
-  ASSERT_TRUE(Open(PANEL_ID::ShenGeShiLianPanel));
-  EXPECT_EQ(Map()->nowType, 0);
+  ASSERT_TRUE(list.Find("btnMap").Click());
+  ASSERT_TRUE(Shown(PANEL_ID::ShenGeShiLianPanel));
+  EXPECT_EQ(Map()->nowType, 0) << "the map opens on its hub";
 }
 
 TEST_F(ShenGeShiLianPanelTest, WithNoOpenTypeTheFormationButtonTipsTheWaitAndOpensNothing) {

@@ -112,7 +112,10 @@ TEST_F(WuJinTaskPanelTest, TheCountdownShowsWholeDaysHoursAndMinutesAndStopsAtZe
   const Case cases[] = {
       {(26 * 3600 + 3 * 60) * 1000LL, "1天 02时 03分"},
       {-5000, "0天 00时 00分"},
-      // A month or more does not wrap.
+      // The last minute a month's calendar day still counts the days: 30 days 23:59 left.
+      {(31LL * 86400 - 60) * 1000, "30天 23时 59分"},
+      // A month or more does not wrap: a calendar day would read 0 and 9 here.
+      {31LL * 86400000, "31天 00时 00分"},
       {40LL * 86400000, "40天 00时 00分"},
   };
   Start();

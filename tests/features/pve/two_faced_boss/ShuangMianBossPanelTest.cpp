@@ -115,7 +115,9 @@ TEST_F(ShuangMianBossPanelTest, TheDailyBoxAfterThreeFights) {
     const std::string look = std::string(Shown(boss->objWeiWanCheng) ? "W" : "") +
                              (Shown(boss->objYiLingQu) ? "Y" : "") + (Shown(boss->objKeLingQu) ? "K" : "");
     EXPECT_EQ(look, c.look);
-    if (!c.hint.empty()) EXPECT_EQ(Text(boss->txtLingQuBox), c.hint);
+    if (!c.hint.empty()) {
+      EXPECT_EQ(Text(boss->txtLingQuBox), c.hint);
+    }
   }
   // Claimable: the box sends the claim.
   Respond(MyData(2, false, 3));

@@ -14,6 +14,7 @@
 #include "battle/core/BattleEndReport.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
+#include "features/collections/codex/HuoBanTuJianSkillBar.h"
 #include "features/recruit/events/LimitedEventsFixture.h"
 #include "features/recruit/events/XianDingZhaoMuBuZhenTipPanel.h"
 #include "features/recruit/events/XianDingZhaoMuFuBenInfoPanels.h"
@@ -348,8 +349,8 @@ TEST_F(XianDingZhaoMuFuBenPanelTest, ThePopupsShowTheTargetsProfileSkillsAndArti
   EXPECT_EQ(one.Find("txtName").Text(), "英雄301");
   EXPECT_EQ(one.Find("txtJianPing").Text(), "评301");
   auto* profile = ui->GetPanelComponentById<XianDingZhaoMuFuBenInfo1Panel>(PANEL_ID::XianDingZhaoMuFuBenInfo1Panel);
-  ASSERT_NE(profile->skillBar, nullptr);
-  EXPECT_EQ(profile->skillBar->level, 2);
+  ASSERT_TRUE(profile->skillBar.Get() && profile->skillBar->staticSkillVo);
+  EXPECT_EQ(profile->skillBar->staticSkillVo->level, 2);
   // Ratings 1, 2, 3, 4, 5, 0 out of five stars each.
   const char* lists[] = {"imgShengCunRating", "imgDanShangRating", "imgQunShangRating",
                          "imgHuiFuRating",    "imgXueRuoRating",   "imgQiangHuaRating"};
@@ -366,6 +367,44 @@ TEST_F(XianDingZhaoMuFuBenPanelTest, ThePopupsShowTheTargetsProfileSkillsAndArti
   EXPECT_EQ(three.Find("txtName").Text(), "神器301");
   EXPECT_EQ(three.Find("txtDesc").Text(), "神器说明");
   EXPECT_EQ(three.Find("txtJianPing").Text(), "技能74级2");
+}
+
+TEST_F(XianDingZhaoMuFuBenPanelTest, EachPopupSkillIsACodexCardAtTheHighestLevelThatStepsDown) {
+  Start();
+  struct Case {
+    int32_t popup;
+    const char* card;
+    const char* name;
+    const char* kind;
+  };
+  const Case cases[] = {{PANEL_ID::XianDingZhaoMuFuBenInfo1Panel, "skillBar", "技能71", "JINENG_5"},
+                        {PANEL_ID::XianDingZhaoMuFuBenInfo2Panel, "skillBar1", "技能72", "JINENG_6"},
+                        {PANEL_ID::XianDingZhaoMuFuBenInfo2Panel, "skillBar2", "技能73", "JINENG_6"},
+                        {PANEL_ID::XianDingZhaoMuFuBenInfo3Panel, "skillBar", "技能74", "JINENG_13"}};
+  const StaticHeroVo* hero = tables->staticHeroPool->GetStaticDataVo(kHero);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    ui->CreateAsync(c.popup, [hero](Engine::GameObject* go) {
+      if (auto* info = go ? go->GetComponent<XianDingZhaoMuFuBenInfoPanel>() : nullptr) info->Create(hero);
+    });
+    UiObject popup = Shown(c.popup);
+    ASSERT_TRUE(popup);
+    UiObject card = popup.Find(c.card);
+    auto* bar = card ? card.get()->GetComponent<HuoBanTuJianSkillBar>() : nullptr;
+    ASSERT_TRUE(bar && bar->staticSkillVo);
+    EXPECT_EQ(card.Find("labSkillName").Text(), c.name);
+    EXPECT_EQ(card.Find("sprZhuDongXing").SpriteName(), c.kind);
+    // The highest row while the counter reads 1; the first step down reads level 1.
+    EXPECT_EQ(bar->staticSkillVo->level, 2);
+    EXPECT_EQ(card.Find("labLevel").Text(), "等级1");
+    ASSERT_TRUE(card.Find("btnReduce").Click());
+    EXPECT_EQ(bar->staticSkillVo->level, 1);
+    ASSERT_TRUE(card.Find("btnAdd").Click());
+    EXPECT_EQ(bar->staticSkillVo->level, 2);
+    EXPECT_EQ(card.Find("labLevel").Text(), "等级2");
+    ui->Destroy(c.popup);
+    RunFrames(10);
+  }
 }
 
 TEST_F(XianDingZhaoMuFuBenPanelTest, APopupWithAMissingArtifactOrSkillRowShowsWhatItHasAndSaysSo) {
@@ -385,6 +424,8 @@ TEST_F(XianDingZhaoMuFuBenPanelTest, APopupWithAMissingArtifactOrSkillRowShowsWh
   UiObject two = open(PANEL_ID::XianDingZhaoMuFuBenInfo2Panel);
   EXPECT_EQ(two.Find("txtJianPing1").Text(), "技能72级2");
   EXPECT_EQ(two.Find("txtJianPing2").Text(), "");
+  EXPECT_EQ(two.Find("skillBar1/labSkillName").Text(), "技能72");
+  EXPECT_EQ(two.Find("skillBar2/labSkillName").Text(), "") << "the card keeps its asset state";
   EXPECT_TRUE(log->Contains("skill 73 has no row"));
   UiObject three = open(PANEL_ID::XianDingZhaoMuFuBenInfo3Panel);
   EXPECT_EQ(three.Find("txtName").Text(), "");

@@ -315,7 +315,9 @@ TEST_F(DaTieControllerTest, TheEndOfAGameMovesTheSmithingGuideOnOnlyWhileItRuns)
     Frame();
     ASSERT_FALSE(c.gameStart);
     EXPECT_EQ(continued.size(), k.raised) << "guide " << k.guide;
-    if (k.raised) EXPECT_EQ(continued[0], 40);
+    if (k.raised) {
+      EXPECT_EQ(continued[0], 40);
+    }
   }
   EventCenter::instance().RemoveListener(GameEventTypeDefine::GuideContinue, listener);
   GuideSeam::standIn().nowGuideStep = {};

@@ -197,7 +197,9 @@ TEST_F(DaTiePanelTest, TheFurnaceBarFillsOverTwoHundredAndHidesItsMarkerAtZero) 
     EXPECT_FLOAT_EQ(Screen()->imgLuHuoZhi->fillAmount, c.fill);
     EXPECT_FLOAT_EQ(Screen()->imgLuHuoZhi2->fillAmount, 1 - c.fill);
     EXPECT_EQ(screen.Find("groupStart/imgLuHuoZhi/objLiHuo").Active(), c.marker);
-    if (c.marker) EXPECT_FLOAT_EQ(Screen()->objLiHuo->transform()->localPosition().x, c.fill * 400);
+    if (c.marker) {
+      EXPECT_FLOAT_EQ(Screen()->objLiHuo->transform()->localPosition().x, c.fill * 400);
+    }
   }
 }
 
@@ -353,7 +355,9 @@ TEST_F(DaTiePanelTest, TheComboShowsFromTheSecondPerfectInARowAndAnyOtherRatingR
     EXPECT_EQ(cell->nowRank, s.rank);
     UiObject widget = screen.Find("groupInGame/rankCell/widget");
     EXPECT_EQ(widget.Active(), s.combo);
-    if (s.combo) EXPECT_EQ(widget.Find("imgNum0").SpriteName(), s.count);
+    if (s.combo) {
+      EXPECT_EQ(widget.Find("imgNum0").SpriteName(), s.count);
+    }
   }
   // The ratings' bands: exactly 100, from 70, from 50, below.
   for (auto [jifen, rank] : {std::pair{100, 3}, {99, 2}, {70, 2}, {69, 1}, {50, 1}, {49, 0}, {101, 2}})

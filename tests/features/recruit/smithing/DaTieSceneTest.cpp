@@ -264,10 +264,14 @@ TEST_P(DaTieSceneTest, TheStruckCellGoesAfterItsDelayAndTheOthersFadeOnGameTime)
   EXPECT_FALSE(alive(static_cast<size_t>(gold)));
   EXPECT_TRUE(scene->daTieController->roundStart) << "the round timers run on real time";
   for (size_t i = 0; i < cells.size(); ++i)
-    if (static_cast<int32_t>(i) != gold) EXPECT_TRUE(alive(i));
+    if (static_cast<int32_t>(i) != gold) {
+      EXPECT_TRUE(alive(i));
+    }
   ASSERT_TRUE(RunUntil([&] { return Time::time() - start >= 0.29f; }));
   for (size_t i = 0; i < cells.size(); ++i)
-    if (static_cast<int32_t>(i) != gold) EXPECT_TRUE(alive(i));
+    if (static_cast<int32_t>(i) != gold) {
+      EXPECT_TRUE(alive(i));
+    }
   ASSERT_TRUE(RunUntil([&] { return Time::time() - start >= 0.32f; }));
   for (size_t i = 0; i < cells.size(); ++i) EXPECT_FALSE(alive(i));
   ASSERT_FALSE(alphas.empty());

@@ -1,16 +1,22 @@
 #if VEYRUN_DEV_TOOLS
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
+#include "battle/core/BattleCenter.h"
+#include "battle/fighter/BattleRoleInfo.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "models/ModelSet.h"
 #include "models/formation/BattleCeShiModel.h"
 #include "models/records/BattleVideoModel.h"
@@ -52,6 +58,9 @@ class CeShiPVPPanelTest : public BattleScreenTest {
     BattleScreenTest::SetUp();
     AddPublicPanels();
     UsePrefab(PathOf(PANEL_ID::CeShiPVPPanel));
+    // The strength test's totals panel and its rows.
+    UsePrefab(PathOf(PANEL_ID::XuNiZhanDouTongJiPanel));
+    UsePrefab(XuNiZhanDouTongJiBar::kPrefabPath);
     if (const std::string path = PathOf(PANEL_ID::CeShiShuXingPanel); Assets::PrefabRegistry::Contains(path))
       UsePrefab(path);
     else
@@ -504,9 +513,10 @@ TEST_F(CeShiPVPPanelTest, AgainstTableEnemiesOnlyCampOneIsTakenWithTheFixedSeed)
 TEST_F(CeShiPVPPanelTest, AfterAVirtualBattleTheBulkAndStrengthButtonsAreInertAndTheBenchStaysOpen) {
   ASSERT_TRUE(OpenBench());
   // The bench carries both headless components.
-  EXPECT_NE(dynamic_cast<BattleShuLiangCeShi*>(bench()->bugNumCs.Get()), nullptr);
-  EXPECT_NE(dynamic_cast<GuDingZhenRongCeShi*>(bench()->ceShiCs.Get()), nullptr);
-  const Engine::Ref<Engine::Behaviour> bulk = bench()->bugNumCs, strength = bench()->ceShiCs;
+  EXPECT_NE(bench()->bugNumCs.Get(), nullptr);
+  EXPECT_NE(bench()->ceShiCs.Get(), nullptr);
+  const auto bulk = bench()->bugNumCs;
+  const auto strength = bench()->ceShiCs;
   // Without them both buttons do nothing at all.
   bench()->bugNumCs = {};
   bench()->ceShiCs = {};
@@ -532,6 +542,133 @@ TEST_F(CeShiPVPPanelTest, AfterAVirtualBattleTheBulkAndStrengthButtonsAreInertAn
   ASSERT_TRUE(Click("btnQiangDuCeShi"));
   EXPECT_TRUE(log->Contains("开始数量测试战斗"));
   EXPECT_TRUE(bench()->inBattleXuNi);
+}
+
+// The line the bench's runs log when a battle ends, "" when none has.
+std::string EndLine(const Engine::LogRecorder& log, const std::string& what) {
+  for (const Engine::LogLine& line : log.Lines())
+    if (line.text.find(what) != std::string::npos) return line.text;
+  return "";
+}
+
+TEST_F(CeShiPVPPanelTest, AVirtualBattleRunsWithoutModelsOnTheBenchSeedAndReachesTheTotals) {
+  ASSERT_TRUE(OpenBench());
+  Cell(2).ShowView(Hero(kSword));
+  Cell(22).ShowView(Hero(kBow));
+  model().remberSeed = 4321;
+  ASSERT_TRUE(Click("btnXuNiTiaoZhan"));
+  const std::string ended = "the virtual battle of seed 4321 ended at frame ";
+  ASSERT_TRUE(RunUntil([&] { return !EndLine(*log, ended).empty(); }));
+  EXPECT_TRUE(BenchOpen());
+  EXPECT_TRUE(starts.empty()) << "no battle is shown";
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::BattlePanel));
+  const GuDingZhenRongCeShi& totals = *bench()->ceShiCs.Get();
+  EXPECT_EQ(totals.camp1VinNum + totals.camp2VinNum, 1) << "its result came as event 110001";
+  // A record for each fighter, the two heroes in their camps among them.
+  std::vector<std::pair<int32_t, int32_t>> heroes;
+  for (const auto& [index, vo] : totals.ceShiBatDtaDic)
+    if (vo.heroId == kSword || vo.heroId == kBow) heroes.emplace_back(vo.heroId, vo.camp);
+  std::sort(heroes.begin(), heroes.end());
+  EXPECT_EQ(heroes, (std::vector<std::pair<int32_t, int32_t>>{{kSword, 1}, {kBow, 2}}));
+  EXPECT_FALSE(totals.nowWorking) << "a single battle is no series";
+  const CeShiXuNiBattle& battle = bench()->bugNumCs.Get()->xuNiZhanDou;
+  EXPECT_GT(battle.EndFrame(), 0) << "fought, not refused";
+  EXPECT_EQ(EndLine(*log, ended), "BattleShuLiangCeShi: the virtual battle of seed 4321 ended at frame " +
+                                      std::to_string(battle.EndFrame()) + ": camp " +
+                                      std::to_string(battle.Winner()) + " won");
+
+  // The button stays usable, and the same seed plays the same battle.
+  const std::string first = EndLine(*log, ended);
+  log->Clear();
+  ASSERT_TRUE(Click("btnXuNiTiaoZhan"));
+  ASSERT_TRUE(RunUntil([&] { return !EndLine(*log, ended).empty(); }));
+  EXPECT_EQ(EndLine(*log, ended), first);
+  EXPECT_EQ(totals.camp1VinNum + totals.camp2VinNum, 2);
+}
+
+TEST_F(CeShiPVPPanelTest, TheStrengthTestPlaysTheBenchLineUpsOnFreshSeedsThenShowsTheAverages) {
+  ASSERT_TRUE(OpenBench());
+  GuDingZhenRongCeShi& strength = *bench()->ceShiCs.Get();
+  strength.maxTimes = 3;
+  Cell(2).ShowView(Hero(kSword));
+  Cell(22).ShowView(Hero(kBow));
+  // Each battle's figures, as the battle reports them.
+  std::vector<TestBattleStats> reports;
+  const CallBackFunctionWithObject listener =
+      CallBackFunctionWithObject::Named(nullptr, "reports", [&](const Payload& p) {
+        if (const auto* stats = p.As<TestBattleStats>()) reports.push_back(*stats);
+      });
+  EventCenter::instance().AddListener(GameEventTypeDefine::ZhanDouCeShiShuaXinJiLu, listener);
+  ASSERT_TRUE(Click("btnQiangDuCeShi"));
+  EXPECT_TRUE(log->Contains("开始数量测试战斗"));
+  EXPECT_TRUE(strength.nowWorking);
+  ASSERT_TRUE(RunUntil([&] { return ui->HadOpenPanel(PANEL_ID::XuNiZhanDouTongJiPanel); }));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::ZhanDouCeShiShuaXinJiLu, listener);
+  EXPECT_FALSE(strength.nowWorking);
+  EXPECT_EQ(strength.nowTime, 3);
+  ASSERT_EQ(reports.size(), 3u) << "maxTimes battles, one report each";
+  EXPECT_EQ(strength.camp1VinNum + strength.camp2VinNum, 3);
+  EXPECT_NE(reports[0].seed, reports[1].seed);
+  EXPECT_NE(reports[1].seed, reports[2].seed);
+  // Every battle of the bench's own line-ups: the same fighters each time.
+  for (const TestBattleStats& r : reports) {
+    EXPECT_EQ(r.heroInfos.size(), strength.ceShiBatDtaDic.size());
+    EXPECT_GT(r.nowFrame, 0);
+  }
+  EXPECT_TRUE(log->Contains("GuDingZhenRongCeShi: the strength test ran 3 battles"));
+  // A fighter's first battle only opens its record; the totals are averaged over maxTimes.
+  for (const auto& [index, vo] : strength.ceShiBatDtaDic) {
+    SCOPED_TRACE(index);
+    int64_t damage = 0;
+    for (size_t k = 1; k < reports.size(); ++k)
+      for (const auto& info : reports[k].heroInfos)
+        if (info->index == index) damage += info->hero_AllOT_Dmg;
+    EXPECT_EQ(vo.allOT_Dmg, damage / 3);
+  }
+  EXPECT_EQ(model().heroesCamp1.size(), 1u);
+  EXPECT_EQ(model().heroesCamp1[0]->posId, 2) << "the bench's line-ups stay";
+}
+
+TEST_F(CeShiPVPPanelTest, TheBulkTestPlaysRandomLineUpsOfSevenAndLogsEachToBeSetUpAgain) {
+  // Seventy bench heroes, so that both camps' table positions hold seven.
+  StaticHeroPool& heroes = *StaticDataPool::instance->staticHeroPool;
+  const StaticHeroVo sword = *heroes.GetStaticDataVo(kSword);
+  for (int32_t k = 0; k < 70; ++k) {
+    StaticHeroVo copy = sword;
+    copy.id = 90000 + k;
+    heroes.datapool.push_back(copy);
+  }
+  ASSERT_TRUE(OpenBench());
+  BattleShuLiangCeShi& bulk = *bench()->bugNumCs.Get();
+  bulk.maxTimes = 2;
+  auto engine = std::make_shared<std::mt19937>(11);
+  bulk.random = [engine](int32_t lo, int32_t hi) { return std::uniform_int_distribution<int32_t>(lo, hi - 1)(*engine); };
+  ASSERT_TRUE(Click("btnBugCeShi"));
+  EXPECT_TRUE(bench()->inBattleXuNi);
+  ASSERT_TRUE(RunUntil([&] { return !bulk.nowWorking; }));
+  EXPECT_EQ(bulk.nowTime, 2);
+  ASSERT_EQ(bulk.suiJiMaths.size(), 2u);
+  const std::string summary = EndLine(*log, "BattleShuLiangCeShi: the bulk test ran ");
+  EXPECT_NE(summary.find("ran 2 battles"), std::string::npos) << summary;
+  EXPECT_NE(summary.find("; 0 could not be set up"), std::string::npos) << summary;
+  // One line-up line a battle, each on its own seed, seven heroes a camp.
+  std::vector<std::string> lines;
+  for (const Engine::LogLine& line : log->Lines())
+    if (line.text.rfind("随机数", 0) == 0) lines.push_back(line.text);
+  ASSERT_EQ(lines.size(), 2u);
+  for (size_t k = 0; k < lines.size(); ++k) {
+    SCOPED_TRACE(lines[k]);
+    EXPECT_EQ(lines[k].rfind("随机数" + std::to_string(static_cast<int32_t>(bulk.suiJiMaths[k])) + "布阵:", 0), 0u);
+    EXPECT_EQ(lines[k].find("#0|0"), std::string::npos);
+  }
+  // The last line-up is the bench model's: no hero on 19 or 39.
+  ASSERT_EQ(model().heroesCamp1.size(), 7u);
+  ASSERT_EQ(model().heroesCamp2.size(), 7u);
+  for (const auto* camp : {&model().heroesCamp1, &model().heroesCamp2})
+    for (const auto& hero : *camp) EXPECT_TRUE(hero->posId != 19 && hero->posId != 39) << hero->posId;
+  // A second start waits for the bench to be opened again.
+  ASSERT_TRUE(Click("btnBugCeShi"));
+  EXPECT_FALSE(bulk.nowWorking);
 }
 
 TEST_F(CeShiPVPPanelTest, AReplayFileIsReadGuardedAndOnlyAReplayRecordStartsItsBattle) {

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/EventCenter.h"
 #include "base/HotFix.h"
 #include "core/defines/GameDefine.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "core/services/GuideCommonManagerBase.h"
 #include "framework/ui/UIManager.h"
 #include "models/competitive/XueZhanModel.h"
@@ -404,16 +406,22 @@ TEST_F(BuZhenPanelTest, ServerResolvedModesSendOneRequestAndHandOverOnlyAfterThe
 }
 
 TEST_F(BuZhenPanelTest, AnErrorNoticeOrTheTimeOutReleasesTheScreenAndALateRecordHandsNothingOn) {
-  for (bool byNotice : {true, false}) {
-    SCOPED_TRACE(byNotice ? "error notice" : "time-out");
+  enum class Release { Notice, LostLink, TimeOut };
+  for (Release cause : {Release::Notice, Release::LostLink, Release::TimeOut}) {
+    const bool byNotice = cause != Release::TimeOut;
+    SCOPED_TRACE(cause == Release::Notice ? "error notice" : cause == Release::LostLink ? "lost link" : "time-out");
     handedOver.clear();
     Heroes(1);
     StoreFormation(5, {{1, 2, 0}}, {kSkills[0], kSkills[1], kSkills[2]});
     ASSERT_NE(OpenForBattle(BattleTypeDefine::WUXIANBOSS, 5), nullptr);
     ASSERT_TRUE(Click(&BuZhenPanel::btnStart));
     ASSERT_FALSE(panel->closeable);
-    if (byNotice) {
+    if (cause == Release::Notice) {
       Respond(R"({"pd":1004,"a":7,"b":0,"c":"","d":65})");
+    } else if (cause == Release::LostLink) {
+      // What the connection raises when it finds the link dead: the request will get no record.
+      EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, std::string("logicserver"));
+      EXPECT_TRUE(log->Contains("the connection was lost before battle request 65 had its record"));
     } else {
       Respond(R"({"pd":1004,"a":7,"b":0,"c":"","d":66})");  // another request's notice
       EXPECT_FALSE(panel->closeable);

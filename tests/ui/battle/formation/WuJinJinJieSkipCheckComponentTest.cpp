@@ -156,7 +156,7 @@ TEST_F(WuJinJinJieSkipCheckComponentTest, ConfirmRunsTheChangeThenDropsTheWin) {
   WuJinModel2& wuJin2 = *models->wujinModel2;
   ASSERT_EQ(wuJin2.zhanliTeam1, 4200);
   // The change runs before the win goes: it still sees the kept win.
-  Guard::CheckChangePos([this] { calls.push_back(Guard::instance ? "confirm, win kept" : "confirm, win gone"); },
+  Guard::CheckChangePos([this] { calls.emplace_back(Guard::instance ? "confirm, win kept" : "confirm, win gone"); },
                         [this] { calls.push_back("cancel"); }, 11);
   ui().PressConfirmOK();
   EXPECT_EQ(calls, std::vector<std::string>{"confirm, win kept"});
@@ -264,7 +264,9 @@ TEST_F(WuJinJinJieSkipCheckComponentTest, AHeroUpdateDropsTheWinOnlyWhenTeamOnes
     EXPECT_EQ(wuJin2.team1ResetTip, c.dropped);
     EXPECT_EQ(wuJin2.zhanliTeam1, c.dropped ? 0 : 4200);
     EXPECT_EQ(wuJin2.battle1Result.has_value(), !c.dropped);
-    if (c.dropped) EXPECT_EQ(Saved(), R"({"zhanli":0})");
+    if (c.dropped) {
+      EXPECT_EQ(Saved(), R"({"zhanli":0})");
+    }
   }
   // Once dropped it no longer listens.
   resets = 0;

@@ -45,6 +45,7 @@
 #include "ui/battle/result/BattleResultScene.h"
 #include "ui/battle/result/ShowUpFixture.h"
 #include "ui/battle/result/BattleWinPanel.h"
+#include "ui/battle/result/CheckBattlePanel.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
 #include "ui/battle/result/ResultScreens.h"
 #include "ui/common/rewards/DropItem.h"
@@ -69,11 +70,12 @@ class BattleWinPanelTest : public ScreenTest {
   static constexpr int32_t kMvp = 10;
   static constexpr const char* kMvpIcon = "mvp";
   static constexpr int32_t kHiddenItem = 9;  // sub-type 4: never drawn in the row
-  // Panels the victory panel opens, each a plain test screen.
+  // Panels the victory panel opens, each a plain test screen (but the verification wait, which
+  // comes with the victory panel's install).
   static constexpr int32_t kPlainScreens[] = {
-      PANEL_ID::BattlePanel,      PANEL_ID::BattleSuspendPanel,      PANEL_ID::CheckBattlePanel,
-      PANEL_ID::WuJinResultPanel, PANEL_ID::ShenGeShiLianResultPanel, PANEL_ID::WuJinJinJieResultPanel,
-      PANEL_ID::ShouChongLiBaoPanel, PANEL_ID::DaZaoGuanFirstRewardPanel, PANEL_ID::BattleMVPSettingPanel};
+      PANEL_ID::BattlePanel,         PANEL_ID::BattleSuspendPanel,        PANEL_ID::WuJinResultPanel,
+      PANEL_ID::ShenGeShiLianResultPanel, PANEL_ID::WuJinJinJieResultPanel, PANEL_ID::ShouChongLiBaoPanel,
+      PANEL_ID::DaZaoGuanFirstRewardPanel, PANEL_ID::BattleMVPSettingPanel};
 
   void SetUp() override {
     ScreenTest::SetUp();
@@ -87,6 +89,7 @@ class BattleWinPanelTest : public ScreenTest {
     AddPrefab(BattleResultScene::kConfigPrefix + std::string(kMvpIcon), DescribeShowUp({.showUITime = 2}));
     ResultScreens::InstallWin(winScope);
     UsePrefab(PathOf(PANEL_ID::BattleWinPanel));
+    UsePrefab(PathOf(PANEL_ID::CheckBattlePanel));
     AddPrefab(BattleWinPanel::kDropItemPath, DropItem::Describe("DropItem"));
     AddPublicPanels();
     for (int32_t id : kPlainScreens)
@@ -555,6 +558,22 @@ TEST_F(BattleWinPanelTest, VerificationWaitsThenAConfirmedFailureLetsThePanelBeC
   EXPECT_TRUE(CloseBgShown());
   Notice(Opcodes::REQUEST_WUJING, "5|1|1");
   EXPECT_TRUE(Cells().empty());
+}
+
+TEST_F(BattleWinPanelTest, TheVerificationWaitCoversThePanelUntilTheRewardsCome) {
+  ASSERT_TRUE(OpenWin(Type::WUJIN));
+  ASSERT_TRUE(EndShow());
+  Notice(Opcodes::REQUEST_WUJING, "", 31);
+  UiObject wait = Shown(PANEL_ID::CheckBattlePanel);
+  ASSERT_TRUE(wait) << "the install's own verification wait";
+  EXPECT_NE(wait.get()->GetComponent<CheckBattlePanel>(), nullptr);
+  EXPECT_TRUE(wait.Find("mask").Active());
+  EXPECT_FALSE(CloseBgShown());
+  Notice(Opcodes::REQUEST_WUJING, "5|1|3");
+  RunFrames(2);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::CheckBattlePanel));
+  EXPECT_FALSE(Win()->blStartCheckBattle);
+  EXPECT_EQ(Cells(), std::vector<std::string>{"5|1|3"});
 }
 
 TEST_F(BattleWinPanelTest, TheAbyssShowsItsOwnDropsAloneWhenItHasAny) {

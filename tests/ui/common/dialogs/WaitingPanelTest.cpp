@@ -11,6 +11,7 @@
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/BasePacket.h"
+#include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/Player.h"
 #include "support/ScriptedLogicServer.h"
@@ -32,12 +33,10 @@ class WaitingPanelTest : public ScreenTest {
     StartAssets(false);
     CreateManager();
     pool = main->dataPool.get();
-    Engine::GameObject* go = Engine::GameObject::Create("WaitingPanel");
-    go->SetActive(false);
-    waiting = go->AddComponent<WaitingPanel>();
-    waiting->objWait = Engine::GameObject::Create("objWait", go->transform());
-    waiting->objReLink = Engine::GameObject::Create("objReLink", go->transform());
-    go->SetActive(true);
+    // As a scene carries it.
+    waiting = WaitingPanel::Place(nullptr);
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(waiting->objWait && waiting->objReLink);
     RunFrames(1);
   }
   void TearDown() override {
@@ -95,6 +94,13 @@ TEST_F(WaitingPanelTest, ALateAnswerShowsTheSpinnerAndAnAcknowledgementResetsThe
   EXPECT_FALSE(Spinning());
   Seconds(0.6f);
   EXPECT_TRUE(Spinning());
+}
+
+TEST_F(WaitingPanelTest, ThePlacedIndicatorStartsWithBothMarksHiddenAndIsAShippedTemplate) {
+  EXPECT_FALSE(Spinning());
+  EXPECT_FALSE(waiting->objReLink->activeSelf());
+  EXPECT_TRUE(waiting->blUpdate);
+  EXPECT_TRUE(Assets::PrefabRegistry::Contains(WaitingPanel::kPrefabPath)) << "shipped with the common screens";
 }
 
 TEST_F(WaitingPanelTest, AQuietRequestKeptForResendingIsNumberedButNotWaitedFor) {

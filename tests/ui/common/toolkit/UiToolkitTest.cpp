@@ -17,6 +17,8 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/Text.h"
+#include "framework/prefab/Prefab.h"
+#include "platform/engine/media/Rendering.h"
 #include "platform/ui/Tween.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/common/toolkit/SelfNGUIRenderQueueSorter.h"
@@ -156,6 +158,19 @@ TEST_F(UiToolkitTest, TheEffectStandsAtThePointerOverTheScreenScale) {
   Engine::Transform* effect = center->GetChild(0);
   EXPECT_EQ(effect->localPosition(), Engine::Vector3((460 - 360) / 2.0f, (840 - 640) / 2.0f, 3));
   EXPECT_EQ(effect->localScale(), Engine::Vector3::one());
+}
+
+// The shipped effect goes by itself: clicks do not pile up copies under the screen's centre.
+TEST_F(UiToolkitTest, TheShippedClickEffectRemovesItselfAfterItsTime) {
+  GameObject* effect = Prefab::Build::Tree(UiToolkit::kClickEffect, UiToolkit::DescribeClickEffect(), ui->center.Get());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_NE(effect->GetComponent<Engine::ParticleSystem>(), nullptr);
+  Engine::Ref<GameObject> alive(effect);
+  const int frames = static_cast<int>(UiToolkit::kClickEffectSeconds * 60);
+  RunFrames(frames - 2);
+  EXPECT_TRUE(alive);
+  RunFrames(4);
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(UiToolkitTest, TweensWithFrameCenterRunOnTheGamesDispatchers) {

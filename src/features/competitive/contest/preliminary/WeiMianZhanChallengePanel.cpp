@@ -45,6 +45,7 @@ constexpr EventSubscription<P> kEvents[] = {
 // Only while the formation screen is being prepared.
 constexpr EventSubscription<P> kBuZhenEvents[] = {
     {Opcodes::RESPONSE_BUZHEN, &P::OnBuZhen},
+    {GameEventTypeDefine::NetConnectError, &P::OnBuZhenLost},
 };
 
 FrameAction Hook(P* panel) { return FrameAction::Make(panel, &P::OnFrameCountDown); }
@@ -255,6 +256,15 @@ void WeiMianZhanChallengePanel::OnBuZhen(const Payload& unused) {
   ListenBuZhen(false);
   CompetitiveParts::OpenFormation(kFormationMap, "WeiMianZhanChallengePanel",
                                   [](BuZhenPanel& formation) { formation.InitWeiMianZhan(1); });
+}
+
+void WeiMianZhanChallengePanel::OnBuZhenLost(const Payload& unused) {
+  VEYRUN_HOTFIX(&WeiMianZhanChallengePanel::OnBuZhenLost, this, unused);
+  Engine::Debug::LogWarning(
+      "WeiMianZhanChallengePanel: the connection was lost before the three teams were answered; the buttons take "
+      "taps again");
+  clickable = true;
+  ListenBuZhen(false);
 }
 
 void WeiMianZhanChallengePanel::OnXueZhanLianXuChallenge(const Payload& unused) {

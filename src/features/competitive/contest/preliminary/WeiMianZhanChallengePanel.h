@@ -63,6 +63,8 @@ class WeiMianZhanChallengePanel : public BasePanel {
   void CheckJieSuanTime();
   void OnFrameCountDown();
   void OnBuZhen(const Payload& unused = {});
+  // The team records are lost with the link: their answers will not come.
+  void OnBuZhenLost(const Payload& unused = {});
   void OnXueZhanLianXuChallenge(const Payload& unused = {});
   void BtnClick(Engine::GameObject* clicked);
   void RefreshAfterSettlement(const Payload& unused = {});

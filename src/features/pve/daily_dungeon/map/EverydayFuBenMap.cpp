@@ -1,13 +1,18 @@
 #include "features/pve/daily_dungeon/map/EverydayFuBenMap.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenLevel.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenMapCells.h"
 #include "features/pve/daily_dungeon/map/TrialMapSteps.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/SceneId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/objects/GameObject.h"
 #include "scenes/walkable/Normal3DScene.h"
@@ -24,6 +29,25 @@ constexpr EventSubscription<M> kListeners[] = {
 };
 
 }  // namespace
+
+Prefab::Node EverydayFuBenMap::Describe() {
+  VEYRUN_HOTFIX(&EverydayFuBenMap::Describe);
+  return TrialMapSteps::MapScene<M>("EverydayFuBenScene", Scenes::EverydayFuBenScene);
+}
+
+Prefab::Node EverydayFuBenMap::DescribeMenu() {
+  VEYRUN_HOTFIX(&EverydayFuBenMap::DescribeMenu);
+  using namespace Prefab;
+  using C = EverydayFuBenEnterCell;
+  std::vector<Node> cells;
+  for (int32_t t = 1; t <= kMenuTypes; ++t) {
+    Node cell = Node("EverydayFuBenEnterCell" + std::to_string(t)).Add(Script<C>([t](C& c) { c.type = t; }));
+    cells.push_back(TrialMapSteps::HubCell(std::move(cell), 20, 8 * t, {},
+                                           {Node("objActive").Bind(&C::objActive),
+                                            Node("objInactive").Inactive().Bind(&C::objInactive)}));
+  }
+  return TrialMapSteps::Hub("EverydayFuBenMenu", kMenuMapData, {5, 12}, std::move(cells));
+}
 
 void EverydayFuBenMap::Awake() {
   VEYRUN_HOTFIX(&EverydayFuBenMap::Awake, this);

@@ -14,6 +14,10 @@ namespace Veyrun::Engine {
 class Transform;
 }
 
+namespace Veyrun::Prefab {
+class Node;
+}
+
 namespace Veyrun {
 
 class EverydayFuBenLevel;
@@ -22,6 +26,14 @@ class Normal3DScene;
 class EverydayFuBenMap : public Engine::Behaviour {
  public:
   static constexpr const char* kMenuPath = "3DScene/EverydayFuBenScene/EverydayFuBenMenu";
+  // The hub's map text, below "MapData/".
+  static constexpr const char* kMenuMapData = "EverydayFuBenMenu";
+  // The dungeon types the hub has an entrance for.
+  static constexpr int32_t kMenuTypes = 2;
+  // Scene 11: the walkable scene with this controller.
+  static Prefab::Node Describe();
+  // The hub: an entrance per dungeon type, each lit while its type can be entered.
+  static Prefab::Node DescribeMenu();
 
   Engine::Ref<Normal3DScene> normal3DScene;  // template
   Engine::Ref<Engine::Transform> mapTrans;   // template

@@ -11,19 +11,60 @@
 #include "framework/ui/UIManager.h"
 #include "platform/engine/objects/Transform.h"
 #include "scenes/walkable/Normal3DResourceCell.h"
+#include "scenes/walkable/NormalMapData.h"
+#include "ui/common/markers/NormalMapTracking.h"
 
 namespace Veyrun::TrialMapSteps {
 namespace {
 constexpr float kModelScale = 100;
-}
+// A placed cell's body: what a tap's ray or the reach test finds.
+constexpr Engine::Vector3 kHubBody{60, 100, 60};
+}  // namespace
 
 Prefab::Node WithCellParts(Prefab::Node& node) {
   VEYRUN_HOTFIX(&WithCellParts, node);
-  return node.Children({
+  return node.Add(Prefab::Script<MatPropChanger>(), &Normal3DBaseCell::matPropChanger).Children({
       Prefab::Node("charactorTrans").Bind(&Normal3DBaseCell::charactorTrans),
       Prefab::Node("tsTaskState").Bind(&Normal3DBaseCell::tsTaskState),
       Prefab::Node("tsBubble").Bind(&Normal3DBaseCell::tsBubble),
   });
+}
+
+Engine::Vector3 HubAt(int32_t x, int32_t y) {
+  VEYRUN_HOTFIX(&HubAt, x, y);
+  return {static_cast<float>(kHubCell * x + kHubCell / 2), 0, kHubCell * y * Normal3DScene::kDepthScale};
+}
+
+Prefab::Node HubCell(Prefab::Node node, int32_t x, int32_t y, const std::string& markerTag,
+                     std::vector<Prefab::Node> extra) {
+  VEYRUN_HOTFIX(&HubCell, node, x, y, markerTag, extra);
+  using namespace Prefab;
+  node.At(HubAt(x, y));
+  if (!markerTag.empty())
+    node.Add(Script<NormalMapUITracker>([markerTag](NormalMapUITracker& tracker) { tracker.trackingTag = markerTag; }));
+  extra.push_back(Node("charactorTrans")
+                      .Bind(&Normal3DBaseCell::charactorTrans)
+                      .Children({Node("model").Tag(Normal3DScene::kCellTag).Add(BoxCollider(kHubBody),
+                                                                                 &Normal3DBaseCell::colliders)}));
+  extra.push_back(Node("tsTaskState").At(0, 200).Bind(&Normal3DBaseCell::tsTaskState));
+  extra.push_back(Node("tsBubble").At(0, 160).Bind(&Normal3DBaseCell::tsBubble));
+  extra.push_back(Node("select").Inactive().Bind(&Normal3DBaseCell::selectObj));
+  return std::move(node.Children(std::move(extra)));
+}
+
+Prefab::Node Hub(const std::string& name, const std::string& mapData, Engine::Vector2Int start,
+                 std::vector<Prefab::Node> cells) {
+  VEYRUN_HOTFIX(&Hub, name, mapData, start, cells);
+  using namespace Prefab;
+  const Engine::Vector3 at = HubAt(start.x, start.y);
+  Node root(name);
+  root.Add(Script<NormalMapData>([mapData, at](NormalMapData& data) {
+    data.realSize = kHubSize;
+    data.startPos = {static_cast<int32_t>(at.x), static_cast<int32_t>(at.z)};
+    data.mapDataPath = mapData;
+  }));
+  for (const Node& cell : cells) root.BindAt(cell.name(), &NormalMapData::cells);
+  return std::move(root.Children(std::move(cells)));
 }
 
 NormalMapCellResourceData BoxData(Engine::Vector2Int pos, Engine::Vector2Int realPos, std::string resourcePath,

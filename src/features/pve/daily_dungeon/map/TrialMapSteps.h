@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/prefab/Prefab.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/MathTypes.h"
@@ -19,10 +20,6 @@
 #include "scenes/walkable/Normal3DBaseCell.h"
 #include "scenes/walkable/Normal3DScene.h"
 #include "scenes/walkable/NormalMapCellResourceData.h"
-
-namespace Veyrun::Prefab {
-class Node;
-}
 
 namespace Veyrun {
 
@@ -43,8 +40,35 @@ struct EnemyPlace {
   std::string resourcePath;
 };
 
-// `node` with the parts every map cell binds: its model holder, task-state marker and bubble.
+// `node` with the parts every map cell binds: its material changer, model holder, task-state
+// marker and bubble.
 Prefab::Node WithCellParts(Prefab::Node& node);
+
+// The hubs' floor: cells of 32 × 32 (the hub map texts are 40 × 24 of them, 1280 × 768).
+constexpr int32_t kHubCell = 32;
+constexpr Engine::Vector2 kHubSize{40 * kHubCell, 24 * kHubCell};
+// The floor point of hub grid cell (x, y).
+Engine::Vector3 HubAt(int32_t x, int32_t y);
+// A cell placed in a hub asset on grid cell (x, y): the parts every map cell binds, its model with
+// the body that taps and the joystick's action button reach, and, with a tag, the tracker that
+// announces the cell's marker to the map screen. `extra` are the cell's own children.
+Prefab::Node HubCell(Prefab::Node node, int32_t x, int32_t y, const std::string& markerTag = {},
+                     std::vector<Prefab::Node> extra = {});
+// A mode's walkable scene `name` (3D scene `sceneId`) with its map controller `Map`, which takes
+// the scene on its object and loads its maps under the scene's map root.
+template <class Map>
+Prefab::Node MapScene(const std::string& name, int32_t sceneId) {
+  Prefab::Node scene = Normal3DScene::Describe(name, sceneId);
+  scene
+      .Add(Prefab::Script<Map>(
+          [](Map& map) { map.normal3DScene = map.gameObject()->template GetComponent<Normal3DScene>(); }))
+      .BindAt("mapTrans", &Map::mapTrans);
+  return scene;
+}
+// A hub asset: its map data (the hub size, the avatar's start on grid cell `start`, the map text
+// `mapData`) and its cells, handed to the scene in this order.
+Prefab::Node Hub(const std::string& name, const std::string& mapData, Engine::Vector2Int start,
+                 std::vector<Prefab::Node> cells);
 
 // A box or pickup on its row's grid cell and floor point, turned 180°; a chest opens with map
 // event 10004, the rest with 10001.

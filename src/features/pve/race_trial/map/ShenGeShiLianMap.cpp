@@ -1,6 +1,8 @@
 #include "features/pve/race_trial/map/ShenGeShiLianMap.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
@@ -8,8 +10,16 @@
 #include "core/defines/Opcodes.h"
 #include "exploration/world/events/TimelineBinding.h"
 #include "features/pve/daily_dungeon/map/TrialMapSteps.h"
+#include "features/pve/race_trial/ShenGeShiLianTrackingCells.h"
 #include "features/pve/race_trial/map/ShenGeShiLianFuBen.h"
+#include "features/pve/race_trial/map/ShenGeShiLianMapCells.h"
 #include "framework/effects/MatPropChanger.h"
+#include "framework/effects/timeline/CameraTrack.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
+#include "framework/effects/timeline/TransformValueTween.h"
+#include "framework/prefab/DirectorSpec.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/ui/SceneId.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
@@ -42,7 +52,62 @@ void MoveBack(Engine::Transform* t, float by) {
   t->SetLocalPosition(p);
 }
 
+// The stage change: the avatar (its placement and its bubble, bound when the change starts) and
+// the scene's camera go from where they are to the next map's entry.
+std::shared_ptr<const Engine::TimelineAsset> StageChange(float mapHeight) {
+  Engine::Vector3 entry = TrialMapSteps::HubAt(M::kEntryX, M::kEntryY);
+  entry.z += mapHeight;
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  TransformValueTweenBehaviour walk;
+  walk.fromDefault = true;
+  walk.endPosition = entry;
+  walk.tweenType = TransformValueTweenBehaviour::TweenType::Harmonic;
+  auto avatar = std::make_shared<TransformValueTweenTrack>("Map_Main");
+  avatar->clips.push_back({0, M::kChangeSeconds, std::make_shared<TransformValueTweenClip>(walk)});
+  CameraPlayableBehaviour follow;
+  follow.changePos = true;
+  follow.fromDefaultPos = true;
+  follow.endPos = entry;
+  follow.returnToDefaultPosition = false;
+  follow.returnToDefaultSize = false;
+  auto camera = std::make_shared<CameraTrack>("Camera");
+  camera->clips.push_back({0, M::kChangeSeconds, std::make_shared<CameraClipAsset>(follow)});
+  auto line = std::make_shared<TalkBubble3ClipAsset>();
+  line->str = "前往下一段试炼";
+  line->talkBubbleType = TalkBubbleType::Normal;
+  auto bubble = std::make_shared<TalkBubble3Track>("Map_Main_talkBubble");
+  bubble->clips.push_back({0, M::kChangeSeconds * 0.75, line});
+  timeline->tracks = {avatar, camera, bubble};
+  return timeline;
+}
+
 }  // namespace
+
+Prefab::Node ShenGeShiLianMap::Describe() {
+  VEYRUN_HOTFIX(&ShenGeShiLianMap::Describe);
+  using namespace Prefab;
+  Node scene = TrialMapSteps::MapScene<M>("ShenGeShiLianScene", Scenes::ShenGeShiLianScene);
+  scene.Add(Director(StageChange(kMapHeight)).Bind<Engine::Camera>("Camera", "cameraOffsetTrans/OverlayCamera"),
+            &M::mapChangeDirector);
+  return scene;
+}
+
+Prefab::Node ShenGeShiLianMap::DescribeMenu() {
+  VEYRUN_HOTFIX(&ShenGeShiLianMap::DescribeMenu);
+  using namespace Prefab;
+  using E = ShenGeShiLianEnterCell;
+  using B = ShenGeShiLianBigBoxCell;
+  std::vector<Node> cells;
+  for (int32_t t = 1; t <= 4; ++t) {
+    Node cell = Node("ShenGeShiLianEnterCell" + std::to_string(t)).Add(Script<E>([t](E& c) { c.type = t; }));
+    cells.push_back(TrialMapSteps::HubCell(std::move(cell), t <= 2 ? 14 : 28, t % 2 ? 6 : 18,
+                                           ShenGeShiLianMenuTrackingCell::TagOf(t),
+                                           {Node("groupActive").Bind(&E::groupActive)}));
+  }
+  Node box = Node("ShenGeShiLianBigBoxCell").Add(Script<B>()).Add(Script<MatPropChanger>(), &Normal3DBaseCell::matPropChanger);
+  cells.push_back(TrialMapSteps::HubCell(std::move(box), 21, 12, ShenGeShiLianBoxTrackingCell::kTag));
+  return TrialMapSteps::Hub("ShenGeShiLianMenu", kMenuMapData, {kEntryX, kEntryY}, std::move(cells));
+}
 
 void ShenGeShiLianMap::Start() {
   VEYRUN_HOTFIX(&ShenGeShiLianMap::Start, this);

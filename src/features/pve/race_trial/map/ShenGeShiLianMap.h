@@ -18,6 +18,10 @@ class PlayableDirector;
 class Transform;
 }  // namespace Veyrun::Engine
 
+namespace Veyrun::Prefab {
+class Node;
+}
+
 namespace Veyrun {
 
 class Normal3DScene;
@@ -27,8 +31,21 @@ class ShenGeShiLianVo;
 class ShenGeShiLianMap : public Engine::Behaviour {
  public:
   static constexpr const char* kMenuPath = "3DScene/ShenGeShiLianScene/ShenGeShiLianMenu";
+  // The hub's map text, below "MapData/".
+  static constexpr const char* kMenuMapData = "ShenGeShiLianMenu";
+  // Where a stage map lets the avatar in: the hub grid cell every stage map starts on.
+  static constexpr int32_t kEntryX = 5;
+  static constexpr int32_t kEntryY = 12;
+  static constexpr float kChangeSeconds = 2;
+  // Scene 10: the walkable scene with this controller and the stage change, which walks the
+  // avatar and the camera into the next map's entry, `mapHeight` further on, with a bubble.
+  static Prefab::Node Describe();
+  // The hub: an entrance per trial type and the big box, each with its marker's tracker.
+  static Prefab::Node DescribeMenu();
 
-  float mapHeight = 5507.482f;
+  static constexpr float kMapHeight = 5507.482f;
+
+  float mapHeight = kMapHeight;
   Engine::Ref<Normal3DScene> normal3DScene;                 // template
   Engine::Ref<Engine::Transform> mapTrans;                  // template
   Engine::Ref<Engine::PlayableDirector> mapChangeDirector;  // template

@@ -208,7 +208,9 @@ TEST_F(WeiMianZhanDianFengAnnouncementsTest, TheSeasonStandingsNumberPlacesByPos
   EXPECT_TRUE(rows[1]->txtRank->gameObject()->activeSelf());
   EXPECT_FALSE(Active(rows[1]->objDianJun));
   EXPECT_EQ(ShownDrops(*rows[1]), 1);
-  if (rows.size() > 2) EXPECT_EQ(ShownDrops(*rows[2]), 0);
+  if (rows.size() > 2) {
+    EXPECT_EQ(ShownDrops(*rows[2]), 0);
+  }
   struct Label {
     int32_t place;
     const char* label;

@@ -123,7 +123,9 @@ TEST_F(WeiMianZhanDianFengCellTest, TheFinalShowsItsLinesAtOnceAndItsWinnerThree
     EXPECT_TRUE(On(match.btnVedio));
     EXPECT_EQ(On(final->group0), c.winner);
     EXPECT_EQ(On(final->groupUnknow), !c.winner);
-    if (c.winner) EXPECT_EQ(final->txtName1->text, "名p1");
+    if (c.winner) {
+      EXPECT_EQ(final->txtName1->text, "名p1");
+    }
   }
   // The third-place match follows the final's schedule.
   bracket->OnSelect(7);

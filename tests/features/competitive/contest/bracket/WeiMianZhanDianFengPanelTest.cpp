@@ -3,6 +3,7 @@
 // announcements once per season, last season's bracket from its log, the zone and replays.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,26 @@ TEST_F(WeiMianZhanDianFengPanelTest, RefreshTimesOfThePendingRoundFireOnceAndPas
   EXPECT_EQ(BracketRequests(), 2);
   RunFrames(10);
   EXPECT_EQ(BracketRequests(), 2) << "each fires once";
+}
+
+TEST_F(WeiMianZhanDianFengPanelTest, WithoutAScheduleTheBracketIsNotAskedForOnEveryAnswer) {
+  // A contest state whose schedule was never computed reads 0 for every round: of the three
+  // times only "a minute after the battles" (60 s) is set, long past.
+  models->weiMianZhanModel = std::make_shared<WeiMianZhanModel>();
+  contest().zhanquID = kZone;
+  contest().index = kSeason;
+  ASSERT_EQ(T(64, 1), 0);
+  Start();
+  SetNow(Utc8(2025, 1, 22, 12));
+  ASSERT_NE(OpenBracket(), nullptr);
+  ASSERT_EQ(BracketRequests(), 1) << "the opening";
+  for (int answer = 0; answer < 6; ++answer) {
+    SCOPED_TRACE(answer);
+    RespondBracket(Bracket64(1), 1);
+    RunFrames(3);
+  }
+  EXPECT_EQ(bracket->reflesh.times, (std::array<int64_t, 3>{0, 0, 60'000}));
+  EXPECT_EQ(BracketRequests(), 2) << "the passed time fires once, not once per round trip";
 }
 
 TEST_F(WeiMianZhanDianFengPanelTest, EachStageIsAnnouncedOncePerSeasonAndAgainForTheNext) {

@@ -151,7 +151,9 @@ TEST_F(WeiMianZhanYaZhu64PanelTest, AllPicksAndFiveHundredDiamondsAreNeeded) {
   PickAllButFirst();
   for (const Case& c : {Case{false, 10'000, P::kMissingPicks}, Case{true, 499, P::kNoDiamonds}, Case{true, 500, nullptr}}) {
     SCOPED_TRACE(c.diamonds);
-    if (c.allPicked) ASSERT_TRUE(Pick(0, 1));
+    if (c.allPicked) {
+      ASSERT_TRUE(Pick(0, 1));
+    }
     models->roleVo->zuanshi = c.diamonds;
     const size_t tips = Tips().size();
     Submit();

@@ -147,6 +147,22 @@ TEST_F(WeiMianZhanChallengePanelTest, ButtonsStayLockedAfterTheFormationButtonUn
   EXPECT_FALSE(IsOpen(PANEL_ID::BuZhenPanel));
 }
 
+TEST_F(WeiMianZhanChallengePanelTest, ALostLinkUnlocksTheButtonsTheFormationButtonLocked) {
+  Start();
+  ASSERT_NE(OpenChallenge(), nullptr);
+  EXPECT_TRUE(screen.Find("btnBuZhen").Click());
+  RunFrames(1);
+  EventCenter::instance().CallEvent(Opcodes::RESPONSE_BUZHEN, Payload());
+  ASSERT_FALSE(panel->clickable);
+  // The teams' records go nowhere: their last answers never come.
+  EventCenter::instance().CallEvent(GameEventTypeDefine::NetConnectError, std::string("logicserver"));
+  EXPECT_TRUE(panel->clickable);
+  // A late answer after the reconnection opens no formation screen on its own.
+  for (int answer = 0; answer < 2; ++answer) EventCenter::instance().CallEvent(Opcodes::RESPONSE_BUZHEN, Payload());
+  RunFrames(3);
+  EXPECT_FALSE(IsOpen(PANEL_ID::BuZhenPanel));
+}
+
 TEST_F(WeiMianZhanChallengePanelTest, TheWeeklySeriesEventStartsAContestSeriesWhenTheChecksAllow) {
   Start();
   contest().todayTimes = 296;

@@ -122,7 +122,9 @@ TEST_F(WeiMianZhanRankingPanelTest, RanksShowMedalsNumbersOrTheNotRankedMark) {
     B* row = Rows().at(0);
     EXPECT_EQ(UiObject(row->imgRankBg->gameObject()).SpriteName(), c.back);
     EXPECT_EQ(UiObject(row->imgRank->gameObject()).Visible(), c.medal != nullptr);
-    if (c.medal) EXPECT_EQ(UiObject(row->imgRank->gameObject()).SpriteName(), c.medal);
+    if (c.medal) {
+      EXPECT_EQ(UiObject(row->imgRank->gameObject()).SpriteName(), c.medal);
+    }
     EXPECT_EQ(UiObject(row->txtRank->gameObject()).Visible(), c.number);
     EXPECT_EQ(row->txtRank->text, std::to_string(c.rank));
     EXPECT_EQ(UiObject(row->objWeiShangBang.Get()).Active(), c.notRanked);

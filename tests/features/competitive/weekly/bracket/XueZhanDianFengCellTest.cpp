@@ -78,7 +78,9 @@ TEST_F(XueZhanDianFengCellTest, EachMatchOfTheFixtureAtEachTime) {
     EXPECT_EQ(look.zhiChi, c.look.zhiChi);
     EXPECT_EQ(look.yiZhiChi, c.look.yiZhiChi);
     EXPECT_EQ(look.vedio, c.look.vedio);
-    if (*c.bg) EXPECT_EQ(Bg(cell), c.bg);
+    if (*c.bg) {
+      EXPECT_EQ(Bg(cell), c.bg);
+    }
   }
 }
 
@@ -156,7 +158,9 @@ TEST_F(XueZhanDianFengCellTest, NextRoundCellsNeverReplayOrSupportButMayShowAlre
       EXPECT_FALSE(On(next->btnZhiChi));
     }
     // In round 32's window the staked round-16 match follows round 32's schedule.
-    if (offset == 30 * 60'000) EXPECT_TRUE(On(block->cells1[0]->btnYiZhiChi));
+    if (offset == 30 * 60'000) {
+      EXPECT_TRUE(On(block->cells1[0]->btnYiZhiChi));
+    }
   }
 }
 
@@ -184,7 +188,9 @@ TEST_F(XueZhanDianFengCellTest, TheChampionStaysSecretUntilThreeMinutesAfterTheF
     ASSERT_NE(final, nullptr);
     EXPECT_EQ(On(final->group0), c.shown);
     EXPECT_EQ(On(final->groupUnknow), !c.shown);
-    if (c.shown) EXPECT_EQ(final->txtName1->text, "名p1");
+    if (c.shown) {
+      EXPECT_EQ(final->txtName1->text, "名p1");
+    }
   }
 }
 

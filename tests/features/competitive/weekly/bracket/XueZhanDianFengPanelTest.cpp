@@ -136,7 +136,9 @@ TEST_F(XueZhanDianFengPanelTest, EachStageIsAnnouncedOncePerSeasonAndADecidedFin
       RespondBiWu(c.rounds);
       RunFrames(5);
       EXPECT_EQ(IsOpen(c.panelId), opening == 0) << "opening " << opening;
-      if (c.panelId == PANEL_ID::XueZhanDianFengVSPanel) EXPECT_EQ(XueZhanDianFengStageStub::rounds, c.vsRounds);
+      if (c.panelId == PANEL_ID::XueZhanDianFengVSPanel) {
+        EXPECT_EQ(XueZhanDianFengStageStub::rounds, c.vsRounds);
+      }
       ui->ClearAllPanel();
       RunFrames(5);
     }
@@ -144,8 +146,9 @@ TEST_F(XueZhanDianFengPanelTest, EachStageIsAnnouncedOncePerSeasonAndADecidedFin
     EXPECT_EQ(P::TipKey(c.stage), key);
     EXPECT_EQ(Store::PlayerPrefs::GetInt(key, -1), 5);
     // Only that stage: no lower one was stored.
-    if (c.panelId == PANEL_ID::XueZhanDianFengResultPanel)
+    if (c.panelId == PANEL_ID::XueZhanDianFengResultPanel) {
       EXPECT_EQ(Store::PlayerPrefs::GetInt(P::TipKey("_XueZhanDianFengTip4_"), -1), -1);
+    }
   }
   // A new season announces again.
   Model().index = 6;

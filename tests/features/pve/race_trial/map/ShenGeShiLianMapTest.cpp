@@ -322,11 +322,14 @@ TEST_F(ShenGeShiLianMapTest, TheDailyLimitTurnsTapsOnLevelsAndGuardedBoxesIntoTh
     }
     RunFrames(3);
     EXPECT_EQ(Tips().size() - tipsBefore, c.tip ? 1u : 0u);
-    if (c.tip) EXPECT_EQ(Tips().back(), RaceTrialCells::kLimitTip);
+    if (c.tip) {
+      EXPECT_EQ(Tips().back(), RaceTrialCells::kLimitTip);
+    }
     Engine::GameObject* challenge = ui->GetPanelById(PANEL_ID::ShenGeShiLianChallengePanel);
     EXPECT_EQ(challenge != nullptr, c.challenge);
-    if (challenge)
+    if (challenge) {
       EXPECT_EQ(challenge->GetComponent<RecordingChallenge>()->calls, std::vector<std::string>{"Create progress 1"});
+    }
     EXPECT_EQ(opened, c.opens);
     ui->DestroyInt(PANEL_ID::ShenGeShiLianChallengePanel);
     Engine::Object::Destroy(map->gameObject());

@@ -1,20 +1,23 @@
-#include "features/collections/altars/MuShenRulePanel.h"
+#include "ui/common/dialogs/RulePanel.h"
+
+#include <string>
 
 #include "base/HotFix.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
 
 namespace Veyrun {
 
-Prefab::Node MuShenRulePanel::Describe() {
-  VEYRUN_HOTFIX(&MuShenRulePanel::Describe);
+Prefab::Node RulePanel::Describe(int32_t panelId) {
+  VEYRUN_HOTFIX(&RulePanel::Describe, panelId);
   using namespace Prefab;
-  using P = MuShenRulePanel;
-  return Node("MuShenRulePanel")
+  const std::string name(PanelIds::Name(panelId));
+  return Node(name)
       .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "MuShenRulePanel";
-        panel.intPanelId = PANEL_ID::MuShenRulePanel;
+      .Add(Script<BasePanel>([name, panelId](BasePanel& panel) {
+        panel.panelIdString = name;
+        panel.intPanelId = panelId;
       }))
       .Children({
           Node("bg").Add(Sprite().Size(640, 720)).Add(BoxCollider({640, 720, 0})),

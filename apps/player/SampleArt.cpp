@@ -1,0 +1,287 @@
+#include "player/SampleArt.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/view/effects/BattleTimelineAnim.h"
+#include "exploration/world/events/TanSuo3DCellAnim.h"
+#include "exploration/world/events/TanSuoCameraTrack.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenBossAnim.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenLevel.h"
+#include "features/pve/daily_dungeon/map/EverydayFuBenMapCells.h"
+#include "features/pve/daily_dungeon/map/TrialMapSteps.h"
+#include "features/pve/race_trial/map/ShenGeShiLianMapCells.h"
+#include "framework/effects/MatPropChanger.h"
+#include "framework/effects/timeline/CameraTrack.h"
+#include "framework/effects/timeline/MatPropTrack.h"
+#include "framework/effects/timeline/MoveToNodePlayableBehaviour.h"
+#include "framework/effects/timeline/PostProcessTracks.h"
+#include "framework/effects/timeline/TalkBubble3Track.h"
+#include "framework/effects/timeline/TalkBubbleTrack.h"
+#include "framework/effects/timeline/TransformValueTween.h"
+#include "framework/effects/timeline/UILabelTrack.h"
+#include "framework/prefab/DirectorSpec.h"
+#include "framework/prefab/Prefab.h"
+#include "framework/widgets/TalkBubble.h"
+#include "platform/engine/media/PostProcessing.h"
+#include "platform/engine/media/Rendering.h"
+#include "platform/engine/media/Timeline.h"
+#include "platform/ui/Widget.h"
+#include "scenes/walkable/Normal3DBaseCell.h"
+#include "scenes/walkable/Normal3DCellAnim.h"
+#include "scenes/walkable/NormalBoxOpen3DAnim.h"
+#include "scenes/walkable/NormalItemCollect3DAnim.h"
+#include "scenes/walkable/NormalMapBlockers.h"
+#include "ui/battle/BattleGuidePanel.h"
+
+namespace Veyrun::PlayerHost {
+namespace {
+
+using namespace Prefab;
+using Timeline = std::shared_ptr<Engine::TimelineAsset>;
+
+// The names the sample world's tables give (world/battle.py, world/exploration.py, world/systems.py).
+constexpr const char* kDailyTerrain = "fuben_scene";
+constexpr const char* kRaceTerrain = "shilian_scene";
+constexpr const char* kRaceTerrainRoot = "3DScene/ShenGeShiLianScene/";
+constexpr const char* kNormalMapRoot = "PlayableAssets/NormalMap/";
+constexpr const char* kBoxOpen = "BoxOpen";
+constexpr const char* kItemCollect = "ItemCollect";
+constexpr const char* kScoutRun = "PlayableAssets/TanSuo2/scout_run";
+constexpr const char* kGuideBattle = "guide_battle";
+// The track names of the pick-up rows, which bind the timelines' "Map_" outputs to the cell.
+constexpr const char* kBoxTrack = "box";
+constexpr const char* kItemTrack = "item";
+
+// A track of `clips`, each (start, duration, clip asset).
+using Clips = std::vector<std::pair<std::pair<double, double>, std::shared_ptr<const Engine::PlayableAsset>>>;
+template <class Track>
+std::shared_ptr<Track> MakeTrack(std::string name, Clips clips) {
+  auto track = std::make_shared<Track>(std::move(name));
+  for (auto& [extent, asset] : clips) track->clips.push_back({extent.first, extent.second, std::move(asset)});
+  return track;
+}
+
+// A clip that scales its object from `from` to `to`; a channel left unset starts from, or ends at,
+// the scale the object had when the track first ran.
+std::shared_ptr<const Engine::PlayableAsset> Scale(std::optional<float> from, std::optional<float> to,
+                                                   TransformValueTweenBehaviour::TweenType ease) {
+  TransformValueTweenBehaviour t;
+  t.tweenPosition = false;
+  t.tweenScale = true;
+  t.fromDefault = !from;
+  t.toDefault = !to;
+  t.startScale = Engine::Vector3::one() * from.value_or(1);
+  t.endScale = Engine::Vector3::one() * to.value_or(1);
+  t.tweenType = ease;
+  return std::make_shared<TransformValueTweenClip>(t);
+}
+
+// A clip that eases the float shader property of the bound changer's materials.
+std::shared_ptr<const Engine::PlayableAsset> Fade(const char* property, float from, float to) {
+  auto clip = std::make_shared<MatPropClipAsset>();
+  clip->propName = property;
+  clip->floatValue1 = from;
+  clip->floatValue2 = to;
+  return clip;
+}
+
+// ---- Terrains of the trial maps.
+
+// A blocker on grid column `x`: a wall across the map's whole depth, which bars the avatar's
+// steps until its level opens it.
+template <class Blocker>
+Node BlockerNode(const std::string& name, int32_t x) {
+  const Engine::Vector3 at = TrialMapSteps::HubAt(x, 12);
+  const float depth = TrialMapSteps::kHubSize.y * Normal3DScene::kDepthScale;
+  return std::move(Node(name).At(at).Add(Script<Blocker>()).Children({
+      Node("charactorTrans")
+          .Bind(&Normal3DBaseCell::charactorTrans)
+          .Children({Node("wall")
+                         .Tag(Normal3DBaseCell::kAuthoredBlockerTag)
+                         .Add(BoxCollider({TrialMapSteps::kHubCell, 200, depth}, {0, 0, depth / 2 - at.z}))}),
+      Node("tsTaskState").At(0, 200).Bind(&Normal3DBaseCell::tsTaskState),
+      Node("tsBubble").At(0, 160).Bind(&Normal3DBaseCell::tsBubble),
+  }));
+}
+
+// The boss's appearance: the boss grows from nothing while the camera closes in and draws back.
+Node BossAppearance() {
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  timeline->tracks.push_back(MakeTrack<TransformValueTweenTrack>(
+      "Map_Boss", {{{0, 1.5}, Scale(0, 1, TransformValueTweenBehaviour::TweenType::Deceleration)}}));
+  CameraPlayableBehaviour closeIn;
+  closeIn.changeSize = true;
+  closeIn.endSize = 0.8f;
+  CameraPlayableBehaviour drawBack = closeIn;
+  drawBack.startSize = 0.8f;
+  drawBack.endSize = 1;
+  timeline->tracks.push_back(
+      MakeTrack<CameraTrack>("Map_Camera", {{{0, 1}, std::make_shared<CameraClipAsset>(closeIn)},
+                                            {{1, 1}, std::make_shared<CameraClipAsset>(drawBack)}}));
+  return std::move(Node("bossAnim")
+                       .Add(Script<EverydayFuBenBossAnim>())
+                       .Add(Director(timeline), &EverydayFuBenBossAnim::director));
+}
+
+// A terrain: its blockers (in level order) and the boss's appearance.
+template <class Blocker>
+Node Terrain(const std::string& name, const std::vector<int32_t>& blockerColumns) {
+  Node root(name);
+  root.Add(Script<NormalMapBlockerGroup>());
+  std::vector<Node> children;
+  for (size_t i = 0; i < blockerColumns.size(); ++i) {
+    const std::string blocker = "blocker" + std::to_string(i);
+    children.push_back(BlockerNode<Blocker>(blocker, blockerColumns[i]));
+    root.BindAt(blocker, &NormalMapBlockerGroup::blockers);
+  }
+  children.push_back(BossAppearance());
+  return std::move(root.Children(std::move(children)));
+}
+
+// ---- The walkable maps' pick-ups.
+
+// A pick-up's cut-scene: its timeline with the walkable maps' binder and the `Player` around it.
+template <class Player>
+Node PickUp(const std::string& name, std::shared_ptr<const Engine::TimelineAsset> timeline) {
+  return std::move(Node(name)
+                       .Add(Director(std::move(timeline)), &Normal3DCellAnim::director)
+                       .Add(Script<Normal3DCellAnim>())
+                       .Add(Script<Player>([](Player& player) {
+                         player.cellAnim = player.gameObject()->template GetComponent<Normal3DCellAnim>();
+                       })));
+}
+
+// A chest opens: it pops and fades to its open look while the avatar waits; the rewards light up
+// on its ten drop anchors.
+Node BoxOpen() {
+  using Ease = TransformValueTweenBehaviour::TweenType;
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  const std::string cell = std::string("Map_") + kBoxTrack;
+  timeline->tracks.push_back(MakeTrack<TransformValueTweenTrack>(
+      cell, {{{0, 0.5}, Scale(std::nullopt, 1.2f, Ease::Linear)}, {{0.5, 0.5}, Scale(1.2f, std::nullopt, Ease::Linear)}}));
+  timeline->tracks.push_back(MakeTrack<MatPropTrack>(cell, {{{0.5, 1.5}, Fade("_Alpha", 1, 0.6f)}}));
+  Node root = PickUp<NormalBoxOpen3DAnim>(kBoxOpen, timeline);
+  std::vector<Node> anchors;
+  for (int i = 0; i < 10; ++i) {
+    const std::string anchor = "drop" + std::to_string(i);
+    anchors.push_back(Node(anchor).At(-90 + 20.0f * i, 40, 0));
+    root.BindAt(anchor, &NormalBoxOpen3DAnim::resourceTrans);
+  }
+  return std::move(root.Children(std::move(anchors)));
+}
+
+// An item is picked up: it shrinks and fades away over its ring.
+Node ItemCollect() {
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  const std::string cell = std::string("Map_") + kItemTrack;
+  timeline->tracks.push_back(MakeTrack<TransformValueTweenTrack>(
+      cell, {{{0, 1.5}, Scale(std::nullopt, 0, TransformValueTweenBehaviour::TweenType::Harmonic)}}));
+  timeline->tracks.push_back(MakeTrack<MatPropTrack>(cell, {{{0, 1.5}, Fade("_Alpha", 1, 0)}}));
+  return std::move(PickUp<NormalItemCollect3DAnim>(kItemCollect, timeline)
+                       .BindAt("circle", &NormalItemCollect3DAnim::circleObj)
+                       .Children({Node("circle")}));
+}
+
+// ---- The exploration's map event of row 1: the scout leads the way to the wolves.
+
+Node ScoutRun() {
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  // The world's cell (14, 12) on the first map, in front of the wolf pack.
+  const Engine::Vector2 ahead{464, 517};
+  auto lead = std::make_shared<MoveToNodeClipAsset>();
+  lead->trackName = "scout";
+  lead->position = ahead;
+  lead->angle = 90;
+  timeline->tracks.push_back(MakeTrack<MoveToNodeTrack>("Map_scout", {{{0, 0.1}, lead}}));
+  auto follow = std::make_shared<MoveToNodeClipAsset2>();
+  follow->infos.push_back({"Main", {ahead.x - 64, ahead.y}, 90, 0.5f});
+  timeline->tracks.push_back(MakeTrack<MoveToNodeTrack2>("Map_Main", {{{0.2, 0.1}, follow}}));
+  auto line = std::make_shared<TalkBubble3ClipAsset>();
+  line->str = "跟我来，狼群就在前面。";
+  timeline->tracks.push_back(MakeTrack<TalkBubble3Track>("Map_scout_talkBubble", {{{0, 2}, line}}));
+  TanSuoCameraPlayableBehaviour look;
+  look.changeSize = true;
+  look.endSize = 1.2f;
+  timeline->tracks.push_back(
+      MakeTrack<TanSuoCameraTrack>("Map_Camera", {{{0, 2.5}, std::make_shared<TanSuoCameraClipAsset>(look)}}));
+  // The cut-scene's own lens: the edges blur and bend while the scout runs.
+  ChromaticAberrationPlayableBehaviour blur;
+  blur.intensity = 0.6f;
+  timeline->tracks.push_back(MakeTrack<ChromaticAberrationTrack>(
+      "Volume_ChromaticAberration", {{{0, 2.5}, std::make_shared<ChromaticAberrationClipAsset>(blur)}}));
+  LensDistortionPlayableBehaviour bend;
+  bend.intensity = -0.3f;
+  timeline->tracks.push_back(MakeTrack<LensDistortionTrack>(
+      "Volume_LensDistortion", {{{0, 2.5}, std::make_shared<LensDistortionClipAsset>(bend)}}));
+  return std::move(Node("scout_run")
+                       .Add(Script<TanSuo3DCellAnim>())
+                       .Add(Director(timeline)
+                                .Bind<Engine::Volume>("Volume_ChromaticAberration", "volume")
+                                .Bind<Engine::Volume>("Volume_LensDistortion", "volume"),
+                            &TanSuo3DCellAnim::director)
+                       .Children({Node("volume").Add(Script<Engine::Volume>([](Engine::Volume& volume) {
+                         volume.isGlobal = false;
+                         volume.profile = std::make_shared<Engine::VolumeProfile>();
+                         volume.profile->Add<Engine::ChromaticAberration>();
+                         volume.profile->Add<Engine::LensDistortion>();
+                       }))}));
+}
+
+// ---- The battle guide's cut-scene: a caption and a bubble over the field while the camera
+// closes in.
+
+Node GuideBattle() {
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  CameraPlayableBehaviour closeIn;
+  closeIn.changeSize = true;
+  closeIn.endSize = 0.85f;
+  timeline->tracks.push_back(
+      MakeTrack<CameraTrack>("Battle_Camera", {{{0, 2}, std::make_shared<CameraClipAsset>(closeIn)}}));
+  auto caption = std::make_shared<UILabelClipAsset>();
+  caption->str = "狼群来袭！";
+  timeline->tracks.push_back(MakeTrack<UILabelTrack>("Caption", {{{0, 2}, caption}}));
+  auto line = std::make_shared<TalkBubbleClipAsset>();
+  line->str = "点击技能按钮释放主角技能。";
+  timeline->tracks.push_back(MakeTrack<TalkBubbleTrack>("Bubble", {{{0.5, 1.5}, line}}));
+  return std::move(Node(kGuideBattle)
+                       .Add(Script<BattleTimelineAnim>())
+                       .Add(Director(timeline)
+                                .Bind<Ui::Label>("Caption", "caption")
+                                .Bind<TalkBubble>("Bubble", "bubble"),
+                            &BattleTimelineAnim::director)
+                       .Children({
+                           Node("caption").At(0, 300).Add(Label().Size(400, 40).FontSize(28)),
+                           Node("bubble")
+                               .Inactive()
+                               .Add(Script<TalkBubble>())
+                               .Add(TweenScale({0, 0, 0}, {1, 1, 1}).Duration(0.2f).Paused(), &TalkBubble::ts)
+                               .Children({Node("uilabel").Add(Label().Size(300, 60), &TalkBubble::uilabel)}),
+                       }));
+}
+
+void RegisterTerrains(InstallScope& scope) {
+  Prefab::Register(scope, EverydayFuBenLevel::kTerrainRoot + std::string(kDailyTerrain),
+                   Terrain<EverydayFuBenBlocker>(kDailyTerrain, {35}));
+  // One blocker after each level of the stage map's two.
+  Prefab::Register(scope, kRaceTerrainRoot + std::string(kRaceTerrain),
+                   Terrain<ShenGeShiLianBlocker>(kRaceTerrain, {25, 35}));
+}
+
+void RegisterCutScenes(InstallScope& scope) {
+  Prefab::Register(scope, kNormalMapRoot + std::string(kBoxOpen), BoxOpen());
+  Prefab::Register(scope, kNormalMapRoot + std::string(kItemCollect), ItemCollect());
+  Prefab::Register(scope, kScoutRun, ScoutRun());
+  Prefab::Register(scope, BattleGuidePanel::kTimelineFolder + std::string(kGuideBattle), GuideBattle());
+}
+
+}  // namespace
+
+InstallScope InstallSampleArt() {
+  return InstallScope::Layer("PlayerHost::InstallSampleArt", "sample art", {&RegisterTerrains, &RegisterCutScenes});
+}
+
+}  // namespace Veyrun::PlayerHost
