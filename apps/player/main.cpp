@@ -134,12 +134,14 @@ int main(int argc, char** argv) {
   // names no server) and the login road under a login name.
   const bool onStandIns = NamesNoServer(options, settings);
   std::unique_ptr<Road> road;
-  const std::string login = options.login.empty() ? StandInRoad::kLogin : options.login;
+  // The account the road logs in, with the test login's password.
+  const RoadWords words{options.login.empty() ? StandInRoad::kLogin : options.login,
+                        settings.Get("login.platformPassword")};
   if (options.logicIp.empty() && (!options.road.empty() || !options.login.empty() || onStandIns)) {
     road = std::make_unique<Road>();
     const std::string name = !options.road.empty() ? options.road : onStandIns ? kDefaultRoad : kLoginRoad;
     std::string why;
-    if (!LoadRoad(name, RoadFolder(), login, *road, &why)) {
+    if (!LoadRoad(name, RoadFolder(), words, *road, &why)) {
       std::cerr << "veyrun-player: --road: " << why << "\n";
       return kExitUsage;
     }

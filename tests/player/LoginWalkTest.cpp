@@ -35,7 +35,8 @@ const std::vector<std::string> kSteps = {
     "[log] LoginManager: the login server accepted the account",
     "[log] LoginManager: server 7 (S7) chosen at 127.0.0.1:",
     "[log] logicserver: dispatched 1139",
-    "[log] MainScene loaded",
+    // The login road's step that finds the main scene loaded.
+    "login:16  scene MainScene\n",
 };
 
 // Where each step's line starts in `out`, in step order; npos from the first step missing on.

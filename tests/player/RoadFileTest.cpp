@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using Kind = RoadStep::Kind;
 
 bool Read(const std::string& text, Road& road, std::string* error, const fs::path& folder = {}) {
-  return ReadRoad("walk", text, folder, "veyrun", road, error);
+  return ReadRoad("walk", text, folder, {"veyrun", "secret"}, road, error);
 }
 
 TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
@@ -29,7 +29,7 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
   ASSERT_TRUE(Read("# a comment\n"
                    "\n"
                    "tap UIRoot/Center/0: TanSuoSmallTaskBar3\n"
-                   "type UIRoot/LoginPanel/roleName \"{login} \\\"1\\\"\"\n"
+                   "type UIRoot/LoginPanel/roleName \"{login} \\\"1\\\" {password}\"\n"
                    "see MainUIRoot/MainPanel\n"
                    "label A/b \"两行\\n文字\"\n"
                    "limit 90\n"
@@ -52,8 +52,8 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
   EXPECT_EQ(tap.file, "walk");
   EXPECT_EQ(tap.limit, 30);
   EXPECT_EQ(road.steps[1].target, "UIRoot/LoginPanel/roleName");
-  EXPECT_EQ(road.steps[1].text, "veyrun \"1\"");
-  EXPECT_EQ(road.steps[1].line, "type UIRoot/LoginPanel/roleName \"{login} \\\"1\\\"\"") << "as written";
+  EXPECT_EQ(road.steps[1].text, "veyrun \"1\" secret");
+  EXPECT_EQ(road.steps[1].line, "type UIRoot/LoginPanel/roleName \"{login} \\\"1\\\" {password}\"") << "as written";
   EXPECT_EQ(road.steps[3].text, "两行\n文字");
   EXPECT_EQ(road.steps[4].kind, Kind::Screen);
   EXPECT_EQ(road.steps[4].id, -93);
@@ -122,7 +122,7 @@ TEST(RoadFileTest, TheShippedRoadsRead) {
     SCOPED_TRACE(name);
     Road road;
     std::string error;
-    EXPECT_TRUE(LoadRoad(name, RoadFolder(), "veyrun", road, &error)) << error;
+    EXPECT_TRUE(LoadRoad(name, RoadFolder(), {"veyrun", "secret"}, road, &error)) << error;
   }
 }
 

@@ -27,7 +27,7 @@ class RoadWalkerTest : public Testing::EngineTest {
   Road Steps(const std::string& text) {
     Road road;
     std::string error;
-    EXPECT_TRUE(ReadRoad("walk", text, {}, "veyrun", road, &error)) << error;
+    EXPECT_TRUE(ReadRoad("walk", text, {}, {"veyrun", "secret"}, road, &error)) << error;
     return road;
   }
   std::ostringstream out;

@@ -81,10 +81,12 @@ std::optional<std::string> TrailingText(std::string_view rest, size_t* start, st
   return std::nullopt;
 }
 
-std::string WithLogin(std::string text, const std::string& login) {
-  static constexpr std::string_view kLogin = "{login}";
-  for (size_t at = text.find(kLogin); at != std::string::npos; at = text.find(kLogin, at + login.size()))
-    text.replace(at, kLogin.size(), login);
+std::string Filled(std::string text, const RoadWords& words) {
+  const std::pair<std::string_view, const std::string*> kWords[] = {{"{login}", &words.login},
+                                                                    {"{password}", &words.password}};
+  for (const auto& [word, value] : kWords)
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + value->size()))
+      text.replace(at, word.size(), *value);
   return text;
 }
 
@@ -99,7 +101,7 @@ bool Seconds(std::string_view text, double& out) {
 }
 
 // The arguments of `row` into `step`; why not, when they do not fit.
-std::string TakeArguments(const KindRow& row, std::string_view rest, const std::string& login, RoadStep& step) {
+std::string TakeArguments(const KindRow& row, std::string_view rest, const RoadWords& words, RoadStep& step) {
   switch (row.takes) {
     case Takes::Path:
       if (rest.empty()) return "a path is missing";
@@ -112,7 +114,7 @@ std::string TakeArguments(const KindRow& row, std::string_view rest, const std::
       if (!text) return why;
       step.target = Trim(rest.substr(0, start));
       if (step.target.empty()) return "a path is missing before the text";
-      step.text = WithLogin(*text, login);
+      step.text = Filled(*text, words);
       return {};
     }
     case Takes::Id:
@@ -131,7 +133,7 @@ std::string TakeArguments(const KindRow& row, std::string_view rest, const std::
       if (!text) return why;
       if (start != 0) return "only the quoted text follows";
       if (text->empty()) return "the text is empty";
-      step.target = WithLogin(*text, login);
+      step.target = Filled(*text, words);
       return {};
     }
     case Takes::Cell: {
@@ -157,9 +159,9 @@ namespace {
 constexpr int kDeepest = 8;
 
 bool ReadSteps(const std::string& name, const std::string& text, const std::filesystem::path& folder,
-               const std::string& login, int depth, std::vector<RoadStep>& steps, std::string* error);
+               const RoadWords& words, int depth, std::vector<RoadStep>& steps, std::string* error);
 
-bool ReadNamed(const std::string& name, const std::filesystem::path& folder, const std::string& login, int depth,
+bool ReadNamed(const std::string& name, const std::filesystem::path& folder, const RoadWords& words, int depth,
                std::vector<RoadStep>& steps, std::string* error) {
   const std::filesystem::path file = folder / (name + ".road");
   std::ifstream in(file, std::ios::binary);
@@ -168,11 +170,11 @@ bool ReadNamed(const std::string& name, const std::filesystem::path& folder, con
     return false;
   }
   const std::string text(std::istreambuf_iterator<char>(in), {});
-  return ReadSteps(name, text, folder, login, depth, steps, error);
+  return ReadSteps(name, text, folder, words, depth, steps, error);
 }
 
 bool ReadSteps(const std::string& name, const std::string& text, const std::filesystem::path& folder,
-               const std::string& login, int depth, std::vector<RoadStep>& steps, std::string* error) {
+               const RoadWords& words, int depth, std::vector<RoadStep>& steps, std::string* error) {
   double limit = 30;
   size_t from = 0;
   for (int number = 1; from <= text.size(); ++number) {
@@ -195,7 +197,7 @@ bool ReadSteps(const std::string& name, const std::string& text, const std::file
     if (word == "road") {
       if (rest.empty() || rest.find_first_of(" /") != std::string_view::npos) return fail("one road name is missing");
       if (depth == kDeepest) return fail("roads walk each other deeper than " + std::to_string(kDeepest));
-      if (!ReadNamed(std::string(rest), folder, login, depth + 1, steps, error)) {
+      if (!ReadNamed(std::string(rest), folder, words, depth + 1, steps, error)) {
         *error = name + " line " + std::to_string(number) + ": " + *error;
         return false;
       }
@@ -211,7 +213,7 @@ bool ReadSteps(const std::string& name, const std::string& text, const std::file
     step.file = name;
     step.lineNumber = number;
     step.limit = limit;
-    if (std::string why = TakeArguments(*row, rest, login, step); !why.empty()) return fail(why);
+    if (std::string why = TakeArguments(*row, rest, words, step); !why.empty()) return fail(why);
     steps.push_back(std::move(step));
   }
   return true;
@@ -220,10 +222,10 @@ bool ReadSteps(const std::string& name, const std::string& text, const std::file
 }  // namespace
 
 bool ReadRoad(const std::string& name, const std::string& text, const std::filesystem::path& folder,
-              const std::string& login, Road& road, std::string* error) {
+              const RoadWords& words, Road& road, std::string* error) {
   Road read;
   read.name = name;
-  if (!ReadSteps(name, text, folder, login, 0, read.steps, error)) return false;
+  if (!ReadSteps(name, text, folder, words, 0, read.steps, error)) return false;
   if (read.steps.empty()) {
     *error = name + ": no step";
     return false;
@@ -232,7 +234,7 @@ bool ReadRoad(const std::string& name, const std::string& text, const std::files
   return true;
 }
 
-bool LoadRoad(const std::string& nameOrPath, const std::filesystem::path& folder, const std::string& login,
+bool LoadRoad(const std::string& nameOrPath, const std::filesystem::path& folder, const RoadWords& words,
               Road& road, std::string* error) {
   const bool isPath = nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".road");
   const std::filesystem::path file = isPath ? std::filesystem::path(nameOrPath) : folder / (nameOrPath + ".road");
@@ -242,7 +244,7 @@ bool LoadRoad(const std::string& nameOrPath, const std::filesystem::path& folder
     return false;
   }
   const std::string text(std::istreambuf_iterator<char>(in), {});
-  return ReadRoad(isPath ? file.stem().string() : nameOrPath, text, isPath ? file.parent_path() : folder, login,
+  return ReadRoad(isPath ? file.stem().string() : nameOrPath, text, isPath ? file.parent_path() : folder, words,
                   road, error);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Development builds: a road, the steps the headless player walks as a tester would, read from a
 // text file of one step a line. Blank lines and lines starting with "#" are skipped; a text
-// argument is written in double quotes, with \" \\ \n \t as in the UI dump, and "{login}" in it
-// stands for the account name of the run.
+// argument is written in double quotes, with \" \\ \n \t as in the UI dump; in it "{login}" stands
+// for the account name of the run and "{password}" for its password (the steps print as written,
+// so neither reaches the log).
 //
 //   tap PATH                   tap the object at PATH (a path as --dump-ui prints it) once it is
 //                              there, active, and takes the tap
@@ -55,6 +56,12 @@ struct RoadStep {
   double limit = 30;
 };
 
+// What a road's texts may name: the account of the run and its password.
+struct RoadWords {
+  std::string login;
+  std::string password;
+};
+
 struct Road {
   std::string name;
   std::vector<RoadStep> steps;
@@ -65,10 +72,10 @@ std::filesystem::path RoadFolder();
 // Reads a road named `name` from `text`, the roads it walks from `folder`; false, with the file,
 // line and reason in `error`, when a line is not a step or a road it names cannot be read.
 bool ReadRoad(const std::string& name, const std::string& text, const std::filesystem::path& folder,
-              const std::string& login, Road& road, std::string* error);
+              const RoadWords& words, Road& road, std::string* error);
 // The road file of `nameOrPath`: a path when it holds "/" or ends with ".road", else
 // FOLDER/NAME.road. False, with the reason, when it cannot be read or is not a road.
-bool LoadRoad(const std::string& nameOrPath, const std::filesystem::path& folder, const std::string& login,
+bool LoadRoad(const std::string& nameOrPath, const std::filesystem::path& folder, const RoadWords& words,
               Road& road, std::string* error);
 
 }  // namespace Veyrun::PlayerHost

@@ -148,7 +148,7 @@ bool RoadWalker::Try(const RoadStep& step, std::string& waiting) {
                     waiting);
     }
     case Kind::Walk:
-      return RoadMap::Walk(step.x, step.y, Now() - stepStart_, waiting);
+      return RoadMap::Walk(step.x, step.y, walkPhase_, waiting);
     case Kind::Wait:
       waiting = Seconds(step.seconds) + " s of game time to pass";
       return Now() - stepStart_ >= step.seconds;
@@ -167,6 +167,7 @@ void RoadWalker::Pass(const RoadStep& step) {
     keepEvents_ = false;
   }
   stepStart_ = Now();
+  walkPhase_ = 0;
   if (++next_ < road_.steps.size()) return;
   state_ = State::Arrived;
   Engine::Application::Quit();

@@ -63,8 +63,9 @@ class RoadWalker {
   State state_ = State::Walking;
   size_t next_ = 0;
   double begin_ = 0;
-  // Game time at which the current step became current.
+  // Game time at which the current step became current; a walk's phase (RoadMap::Walk).
   double stepStart_ = 0;
+  int walkPhase_ = 0;
   // Log lines and loaded scenes, in the order they came, since the step before the current one
   // passed (after the line or scene a log or scene step found).
   struct Event {

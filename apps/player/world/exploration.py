@@ -177,3 +177,13 @@ def tables():
 def map_texts():
     """The walkable-map text assets: "MapData/<mapDataPath>"."""
     return {m.file: m.text() for m in MAPS}
+
+
+def textures():
+    """The texture assets the map rows name, path and size: each map's fog decoration and its small
+    map's picture."""
+    art = {}
+    for m in MAPS:
+        art["PicRes/TanSuoMap2/Fog/fog_" + m.file] = (1280, 1280)
+        art["PicRes/xiaoditu/" + m.file] = (640, 402)
+    return art

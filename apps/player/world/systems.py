@@ -72,9 +72,14 @@ def guide_tables():
 SILENT_CLIP = "22050 1 22050\n"
 
 
+# Sound effects the screens of the first session play, by their fixed names: the tap of a button,
+# the opening story's typing, a role named.
+SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg"]
+
+
 def music_clips():
-    """The clip assets the music rows name: "music/<path>"."""
-    return {clip: SILENT_CLIP for _, _, clip in MUSIC}
+    """The clip assets the music rows name and the sound effects: "music/<path>"."""
+    return {clip: SILENT_CLIP for clip in [clip for _, _, clip in MUSIC] + SOUND_EFFECTS}
 
 
 # The blocked words of the naming screens and chat, joined by "、".

@@ -184,6 +184,11 @@ class Node {
     position_ = position;
     return *this;
   }
+  // Authored turn, in the parent's space.
+  Node& Turned(Engine::Quaternion rotation) {
+    rotation_ = rotation;
+    return *this;
+  }
   // Authored inactive: built, bound, and left switched off.
   Node& Inactive() {
     active_ = false;
@@ -242,6 +247,7 @@ class Node {
 
   std::string name_;
   Engine::Vector3 position_;
+  Engine::Quaternion rotation_ = Engine::Quaternion::identity();
   std::string tag_;  // empty: untagged
   bool active_ = true;
   bool repeated_ = false;  // else one object named as the node
