@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -230,7 +232,11 @@ int main(int argc, char** argv) {
     realTime = options.paced;
   }
 #endif
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   RunLoop(options.frames, realTime);
+  [[maybe_unused]] const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  [[maybe_unused]] const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 #if VEYRUN_DEV_TOOLS
   if (options.dumpUi) std::cout << "UI tree at quit:\n" << Ui::UiDump::Scenes() << std::flush;
 #endif
@@ -252,7 +258,10 @@ int main(int argc, char** argv) {
     }
     standIns.reset();  // they end with the run
     if (!record.empty()) std::cout << RecordLine(record);
-    std::cout << walker->Closing() << std::flush;
+    // What the walk cost this machine: a figure for the reader, which no check compares.
+    char cost[96];
+    std::snprintf(cost, sizeof cost, "road: the walk took %.3f s of wall time and %.3f s of CPU time\n", wall, cpu);
+    std::cout << cost << walker->Closing() << std::flush;
     if (walker->state() != RoadWalker::State::Arrived) return kExitFailure;
   }
 #endif

@@ -140,6 +140,7 @@ TEST_F(StandInWalkTest, ARunThatNamesNoServerWalksOnTheStandInsToTheMainScene) {
   }
   static const std::regex closing(
       "\nroad: the role as the server records it: hash [0-9a-f]{16} \\([0-9]+ lines\\)\n"
+      "road: the walk took [0-9.]+ s of wall time and [0-9.]+ s of CPU time\n"
       "road: the game walked in ([0-9.]+) s \\(14 steps\\)\n$");
   std::smatch walked;
   ASSERT_TRUE(std::regex_search(run.out, walked, closing))
