@@ -15,6 +15,23 @@ void AddRoleUpdate(Session& session, Answer& answer) {
   if (const Json* bag = session.Record(1003)) answer.Add(*bag);
 }
 
+namespace {
+
+// Pays the rewards; a refusal, and false, when this server cannot pay them (nothing is paid then).
+bool Paid(Session& session, Answer& answer, int32_t requestId, const Rewards& rewards) {
+  std::string why;
+  if (session.Pay(rewards, &why)) return true;
+  answer.Add(RefusalNotice(requestId, why));
+  return false;
+}
+
+void Succeeded(Session& session, Answer& answer, int32_t requestId, const Rewards& rewards) {
+  answer.Add(SuccessNotice(requestId, rewards));
+  AddRoleUpdate(session, answer);
+}
+
+}  // namespace
+
 bool Purchase(Session& session, Answer& answer, int32_t requestId, const std::string& key, Price price,
               int32_t limit, const Rewards& goods) {
   if (limit > 0 && session.ledger.Purchases(key) >= limit) {
@@ -25,17 +42,12 @@ bool Purchase(Session& session, Answer& answer, int32_t requestId, const std::st
     answer.Add(RefusalNotice(requestId, "货币不足"));
     return false;
   }
-  std::string why;
   // Paid before it is charged: goods this server cannot pay leave the role as it was.
-  if (!session.Pay(goods, &why)) {
-    answer.Add(RefusalNotice(requestId, why));
-    return false;
-  }
+  if (!Paid(session, answer, requestId, goods)) return false;
   session.AddAmount(price.currency, -price.amount);
   session.ledger.CountPurchase(key, limit);
   session.ledger.RecordCharge(price.currency, price.amount);
-  answer.Add(SuccessNotice(requestId, goods));
-  AddRoleUpdate(session, answer);
+  Succeeded(session, answer, requestId, goods);
   return true;
 }
 
@@ -44,14 +56,9 @@ bool Claim(Session& session, Answer& answer, int32_t requestId, const std::strin
     answer.Add(RefusalNotice(requestId, "已经领取过了"));
     return false;
   }
-  std::string why;
-  if (!session.Pay(rewards, &why)) {
-    answer.Add(RefusalNotice(requestId, why));
-    return false;
-  }
+  if (!Paid(session, answer, requestId, rewards)) return false;
   session.ledger.RecordClaim(key);
-  answer.Add(SuccessNotice(requestId, rewards));
-  AddRoleUpdate(session, answer);
+  Succeeded(session, answer, requestId, rewards);
   return true;
 }
 
