@@ -1,6 +1,7 @@
 // Costs of the logic-server protocol on the client: dispatching a burst of inbound messages
 // (parse, response table, model step, event) while the socket's thread keeps appending, and
-// building a request (envelope, signature, own keys, text).
+// building a request (envelope, signature, own keys, text). The peer of the inbound side is the
+// fast parser's own DOM parse of the same texts (BM_ParseMessagesDom).
 
 #include <atomic>
 #include <string>
@@ -9,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "base/EventCenter.h"
+#include "base/JsonMessage.h"
 #include "base/OutsideJson.h"
 #include "core/DataPool.h"
 #include "core/packets/AccountPackets.h"
@@ -105,7 +108,31 @@ void BM_DispatchMessages(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchMessages);
 
-// Its peer: parsing the same texts alone.
+// Parsing the same texts alone, as the connection's thread does.
+void BM_ParseMessagesFast(benchmark::State& state) {
+  const std::vector<std::string>& mix = Mix();
+  for (auto _ : state)
+    for (const std::string& text : mix) benchmark::DoNotOptimize(JsonMessage::Parse(text));
+  state.counters["per_message"] = PerItem(static_cast<double>(mix.size()));
+}
+BENCHMARK(BM_ParseMessagesFast);
+
+// The peer: the fast parser's DOM parse of the same texts, its parser reused.
+void BM_ParseMessagesDom(benchmark::State& state) {
+  const std::vector<std::string>& mix = Mix();
+  std::vector<simdjson::padded_string> texts;
+  for (const std::string& text : mix) texts.emplace_back(text);
+  simdjson::dom::parser parser;
+  for (auto _ : state)
+    for (const simdjson::padded_string& text : texts) {
+      auto root = parser.parse(text);
+      benchmark::DoNotOptimize(root);
+    }
+  state.counters["per_message"] = PerItem(static_cast<double>(mix.size()));
+}
+BENCHMARK(BM_ParseMessagesDom);
+
+// The tree parse of the same texts, what the main thread paid before.
 void BM_ParseMessages(benchmark::State& state) {
   const std::vector<std::string>& mix = Mix();
   for (auto _ : state)
@@ -116,6 +143,56 @@ void BM_ParseMessages(benchmark::State& state) {
   state.counters["per_message"] = PerItem(static_cast<double>(mix.size()));
 }
 BENCHMARK(BM_ParseMessages);
+
+// A ranking answer of `rows` rows (response 1041), as the server sends it.
+std::string Ranking(int rows) {
+  Json list = Json::array();
+  for (int i = 0; i < rows; ++i)
+    list.push_back({{"a", i + 1},
+                    {"b", 100 + i % 3},
+                    {"k", "r" + std::to_string(i)},
+                    {"c", (i % 2 ? "玩家" : "player") + std::to_string(i * 7919 % rows)},
+                    {"d", i % 150 + 1},
+                    {"e", int64_t{5'000'000'000} - i},
+                    {"f", 90'000 - i},
+                    {"j", int64_t{0}}});
+  Json me = {{"a", 17}, {"b", 101}, {"k", "r16"}, {"c", "me"}, {"d", 80}, {"e", 12}, {"f", 3}};
+  return Json{{"pd", 1041}, {"rankType", 1}, {"meRank", me}, {"roleList", list}}.dump();
+}
+
+// The ranking's answer on the main thread: its model step and its event, from the parsed message.
+void BM_RankingDispatch(benchmark::State& state) {
+  DataPool& pool = Pool();
+  const JsonMessagePtr message = JsonMessage::Parse(Ranking(static_cast<int>(state.range(0))));
+  for (auto _ : state) pool.DispatchMessage(message);
+  state.counters["rows"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_RankingDispatch)->Arg(10'000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond);
+
+// Its parse, on the connection's thread.
+void BM_RankingParseFast(benchmark::State& state) {
+  const std::string text = Ranking(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(JsonMessage::Parse(text));
+}
+BENCHMARK(BM_RankingParseFast)->Arg(10'000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond);
+
+// The tree parse of the same text, which the main thread paid before.
+void BM_RankingParseTree(benchmark::State& state) {
+  const std::string text = Ranking(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(ParseOutsideJson(text));
+}
+BENCHMARK(BM_RankingParseTree)->Arg(10'000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond);
+
+// The peer: the fast parser's DOM parse of the same text.
+void BM_RankingParseDom(benchmark::State& state) {
+  const simdjson::padded_string text(Ranking(static_cast<int>(state.range(0))));
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    auto root = parser.parse(text);
+    benchmark::DoNotOptimize(root);
+  }
+}
+BENCHMARK(BM_RankingParseDom)->Arg(10'000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond);
 
 void BM_RequestSmall(benchmark::State& state) {
   Pool();

@@ -1,18 +1,26 @@
 // A whole friend list (response 1026 with 100,000 roles and friends) and a whole mailbox
 // (response 1050 with 30,000 mails) applied to fresh models, with the window closed and with it
 // open on that list: there the time runs until the list has laid out its first rows, its row
-// templates loading through the asset manager as on a phone. The parse of the same message in
-// the same run is the peer to read the time against: what the client pays for the message anyway.
+// templates loading through the asset manager as on a phone. That is the main thread's share:
+// the message's parse (…Message) runs on the connection's own thread. Peers in the same run: the
+// tree parse of the same text (…Parse, what the client paid on the main thread before), and the
+// fast parser's on-demand reading of the same text into plain records, sorted as the friend list
+// sorts them (…OnDemand): about the least any reader of this text can pay.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "base/EventCenter.h"
 #include "base/Json.h"
+#include "base/JsonMessage.h"
 #include "core/DataPool.h"
 #include "core/defines/Opcodes.h"
 #include "framework/prefab/Prefab.h"
@@ -98,8 +106,8 @@ bool Settle(Bench::MainScreenWorld& world, const EndlessScrollView& list) {
 
 // The model's steps and the event of the message, as the inbound dispatch runs them.
 template <class Model>
-void Dispatch(Model& model, int32_t code, const JsonPtr& message) {
-  model.Update(*message);
+void Dispatch(Model& model, int32_t code, const JsonMessagePtr& message) {
+  model.Update(message->View());
   EventCenter::instance().CallEvent(code, Payload(message));
 }
 
@@ -110,11 +118,69 @@ void BM_FriendListParse(benchmark::State& state) {
 }
 BENCHMARK(BM_FriendListParse)->Arg(100'000)->ArgNames({"friends"})->Unit(benchmark::kMillisecond);
 
+// The client's parse of the text, on the connection's thread.
+void BM_FriendListMessage(benchmark::State& state) {
+  const std::string text = FriendList(static_cast<int>(state.range(0))).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(JsonMessage::Parse(text));
+}
+BENCHMARK(BM_FriendListMessage)->Arg(100'000)->ArgNames({"friends"})->Unit(benchmark::kMillisecond);
+
+struct PlainFriend {
+  int64_t templateId = 0;
+  std::string_view roleId;
+  std::string_view name;
+  int64_t level = 0;
+  int64_t title = 0;
+  bool online = false;
+};
+
+// The peer: the same text read on demand into plain records, its friends sorted online first,
+// then by name.
+void BM_FriendListOnDemand(benchmark::State& state) {
+  const simdjson::padded_string text(FriendList(static_cast<int>(state.range(0))).dump());
+  simdjson::ondemand::parser parser;
+  size_t friends = 0;
+  for (auto _ : state) {
+    std::vector<PlainFriend> roles;
+    std::vector<std::string_view> ids;
+    simdjson::ondemand::document doc = parser.iterate(text);
+    for (auto field : doc.get_object()) {
+      const std::string_view key = field.unescaped_key();
+      if (key == "roleList") {
+        for (simdjson::ondemand::object role : field.value().get_array()) {
+          PlainFriend& vo = roles.emplace_back();
+          for (auto member : role) {
+            const std::string_view k = member.unescaped_key();
+            if (k == "a") vo.templateId = member.value().get_int64();
+            else if (k == "b") vo.roleId = member.value().get_string();
+            else if (k == "c") vo.name = member.value().get_string();
+            else if (k == "d") vo.level = member.value().get_int64();
+            else if (k == "e") vo.title = member.value().get_int64();
+            else if (k == "f") vo.online = member.value().get_int64() == 1;
+          }
+        }
+      } else if (key == "friends") {
+        for (std::string_view id : field.value().get_array()) ids.push_back(id);
+      }
+    }
+    std::vector<const PlainFriend*> order;
+    order.reserve(roles.size());
+    for (const PlainFriend& vo : roles) order.push_back(&vo);
+    std::sort(order.begin(), order.end(), [](const PlainFriend* a, const PlainFriend* b) {
+      return a->online != b->online ? a->online : a->name < b->name;
+    });
+    friends = ids.size();
+    benchmark::DoNotOptimize(order.data());
+  }
+  state.counters["friends"] = static_cast<double>(friends);
+}
+BENCHMARK(BM_FriendListOnDemand)->Arg(100'000)->ArgNames({"friends"})->Unit(benchmark::kMillisecond);
+
 // The message applied to a fresh model each iteration, then frames until the open screen's list
 // (if any) is laid out.
 template <class Model>
 void ApplyFresh(benchmark::State& state, Bench::MainScreenWorld& world, std::shared_ptr<Model> ModelSet::*model,
-                int32_t code, const JsonPtr& message, const EndlessScrollView* list) {
+                int32_t code, const JsonMessagePtr& message, const EndlessScrollView* list) {
   for (auto _ : state) {
     state.PauseTiming();
     world.pool->models.get()->*model = std::make_shared<Model>();
@@ -130,7 +196,7 @@ void BM_FriendListApplied(benchmark::State& state) {
   Bench::MainScreenWorld world("friends", {FriendListCell::kPrefabPath}, Bench::PortraitFiles(kHeroIcons));
   if (!world.error().empty()) return state.SkipWithError(world.error().c_str());
   Bench::FillFaceTables(*world.tables, kHeroIcons);
-  const auto message = std::make_shared<const Json>(FriendList(static_cast<int>(state.range(0))));
+  const JsonMessagePtr message = JsonMessage::Parse(FriendList(static_cast<int>(state.range(0))).dump());
   FriendListPanel* page = nullptr;
   if (state.range(1) != 0) {
     page =
@@ -155,11 +221,59 @@ void BM_MailboxParse(benchmark::State& state) {
 }
 BENCHMARK(BM_MailboxParse)->Arg(30'000)->ArgNames({"mails"})->Unit(benchmark::kMillisecond);
 
+void BM_MailboxMessage(benchmark::State& state) {
+  const std::string text = Mailbox(static_cast<int>(state.range(0))).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(JsonMessage::Parse(text));
+}
+BENCHMARK(BM_MailboxMessage)->Arg(30'000)->ArgNames({"mails"})->Unit(benchmark::kMillisecond);
+
+struct PlainMail {
+  int64_t id = 0;
+  int64_t type = 0;
+  std::string_view title;
+  std::string_view body;
+  std::string_view reward;
+  int64_t time = 0;
+  bool taken = false;
+  std::string_view sender;
+  bool read = false;
+};
+
+// The peer: the same text read on demand into plain records.
+void BM_MailboxOnDemand(benchmark::State& state) {
+  const simdjson::padded_string text(Mailbox(static_cast<int>(state.range(0))).dump());
+  simdjson::ondemand::parser parser;
+  size_t mails = 0;
+  for (auto _ : state) {
+    std::vector<PlainMail> cells;
+    simdjson::ondemand::document doc = parser.iterate(text);
+    for (simdjson::ondemand::object mail : doc["emails"].get_array()) {
+      PlainMail& vo = cells.emplace_back();
+      for (auto member : mail) {
+        const std::string_view k = member.unescaped_key();
+        if (k == "a") vo.id = member.value().get_int64();
+        else if (k == "b") vo.type = member.value().get_int64();
+        else if (k == "c") vo.title = member.value().get_string();
+        else if (k == "d") vo.body = member.value().get_string();
+        else if (k == "e") vo.reward = member.value().get_string();
+        else if (k == "f") vo.time = member.value().get_int64();
+        else if (k == "g") vo.taken = member.value().get_bool();
+        else if (k == "h") vo.sender = member.value().get_string();
+        else if (k == "i") vo.read = member.value().get_bool();
+      }
+    }
+    mails = cells.size();
+    benchmark::DoNotOptimize(cells.data());
+  }
+  state.counters["mails"] = static_cast<double>(mails);
+}
+BENCHMARK(BM_MailboxOnDemand)->Arg(30'000)->ArgNames({"mails"})->Unit(benchmark::kMillisecond);
+
 // range(1): the mailbox open.
 void BM_MailboxApplied(benchmark::State& state) {
   Bench::MainScreenWorld world("mail", {EmailCell::kPrefabPath});
   if (!world.error().empty()) return state.SkipWithError(world.error().c_str());
-  const auto message = std::make_shared<const Json>(Mailbox(static_cast<int>(state.range(0))));
+  const JsonMessagePtr message = JsonMessage::Parse(Mailbox(static_cast<int>(state.range(0))).dump());
   EmailPanel* box = nullptr;
   if (state.range(1) != 0) {
     box = Prefab::Build::Tree("EmailPanel", EmailPanel::Describe(), nullptr)->GetComponent<EmailPanel>();

@@ -120,6 +120,8 @@ DynamicValue ToDynamic(const Crossing& c, void* a) {
     case Crossing::kJsonPtr: return *static_cast<const JsonPtr*>(a);
     // Lent for the call: the argument outlives it.
     case Crossing::kJson: return JsonPtr(JsonPtr(), static_cast<const Json*>(a));
+    // A view of a message's document: the script gets its tree, built for the call.
+    case Crossing::kJsonView: return std::make_shared<const Json>(static_cast<const JsonView*>(a)->ToTree());
     case Crossing::kObjectPointer: return ObjectOf(*c.type, Read<void*>(a));
     case Crossing::kObject: return ObjectOf(*c.type, a);
     case Crossing::kNone:
@@ -210,6 +212,7 @@ bool FromDynamic(const Crossing& c, DynamicValue&& v, void* out, const std::stri
       return false;
     }
     case Crossing::kStringView:
+    case Crossing::kJsonView:
     case Crossing::kCString:
     case Crossing::kObject:
     case Crossing::kNone: break;

@@ -51,6 +51,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::HotFix {
@@ -89,6 +90,7 @@ struct Crossing {
     kCString,
     kJson,
     kJsonPtr,
+    kJsonView,  // lent to the script as its tree
     kObject,
     kObjectPointer,
   };
@@ -116,17 +118,19 @@ inline constexpr bool kText = std::is_same_v<Bare<T>, std::string> || std::is_sa
 template <class T>
 inline constexpr bool kJson = std::is_same_v<Bare<T>, Json> || std::is_same_v<Bare<T>, JsonPtr>;
 template <class T>
+inline constexpr bool kView = std::is_same_v<Bare<T>, JsonView>;
+template <class T>
 inline constexpr bool kScalar = std::is_arithmetic_v<Bare<T>> || std::is_enum_v<Bare<T>>;
 template <class T>
 inline constexpr bool kObjectPointer = std::is_pointer_v<Bare<T>>&& std::is_class_v<std::remove_pointer_t<Bare<T>>>;
 // Other class arguments (by value or by reference) are lent to the script as objects.
 template <class T>
-inline constexpr bool kObjectArgument = std::is_class_v<Bare<T>> && !kText<T> && !kJson<T>;
+inline constexpr bool kObjectArgument = std::is_class_v<Bare<T>> && !kText<T> && !kJson<T> && !kView<T>;
 
 // Out-parameters (non-const references to texts, numbers) do not cross.
 template <class T>
 inline constexpr bool kArgument = kObjectPointer<T> || kObjectArgument<T> ||
-                                  ((kScalar<T> || kText<T> || kJson<T>)&&(!std::is_lvalue_reference_v<T> ||
+                                  ((kScalar<T> || kText<T> || kJson<T> || kView<T>)&&(!std::is_lvalue_reference_v<T> ||
                                                                           std::is_const_v<std::remove_reference_t<T>>));
 template <class R>
 inline constexpr bool kResult = std::is_void_v<R> || ((kScalar<R> || std::is_same_v<R, std::string> || kJson<R> ||
@@ -180,6 +184,8 @@ consteval Crossing ParamCrossing() {
     return {Crossing::kJsonPtr};
   } else if constexpr (std::is_same_v<T, Json>) {
     return {Crossing::kJson};
+  } else if constexpr (kView<A>) {
+    return {Crossing::kJsonView};
   } else if constexpr (kObjectPointer<A>) {
     return {Crossing::kObjectPointer, 0, &kClass<std::remove_cv_t<std::remove_pointer_t<T>>>};
   } else {

@@ -15,10 +15,10 @@ bool Fail(std::string* reason, const char* why) {
 }
 
 // An integer value within [lo, hi].
-bool WholeIn(const Json& v, int64_t lo, int64_t hi) {
-  if (v.is_number_unsigned()) return v.get<uint64_t>() <= static_cast<uint64_t>(hi);
+bool WholeIn(const JsonView& v, int64_t lo, int64_t hi) {
+  if (v.is_number_unsigned()) return v.AsUint64() <= static_cast<uint64_t>(hi);
   if (!v.is_number_integer()) return false;
-  int64_t n = v.get<int64_t>();
+  int64_t n = v.AsInt64();
   return n >= lo && n <= hi;
 }
 
@@ -39,11 +39,55 @@ JsonKind ElementKind(JsonKind kind) {
 }
 
 template <class F>
-bool EveryElement(const Json& v, F ok) {
+bool EveryElement(const JsonView& v, F ok) {
   if (!v.is_array()) return false;
-  for (const Json& e : v)
+  for (const JsonView e : v)
     if (!ok(e)) return false;
   return true;
+}
+
+// The elements of the list `v` of `kind` into the member at `out`, those `take(i, e)` accepts;
+// `zero(i, e)` tells where a 0 goes in their place.
+template <class Take, class Zero>
+void StoreElements(JsonKind kind, const JsonView& v, void* out, Take take, Zero zero) {
+  size_t i = 0;
+  switch (kind) {
+    case JsonKind::Int32List:
+    case JsonKind::Int32Slots: {
+      auto& list = *static_cast<std::vector<int32_t>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        if (take(i, e))
+          list.push_back(static_cast<int32_t>(e.AsInt64()));
+        else if (zero(i, e))
+          list.push_back(0);
+        ++i;
+      }
+      return;
+    }
+    case JsonKind::Int64List: {
+      auto& list = *static_cast<std::vector<int64_t>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        if (take(i, e)) list.push_back(e.AsInt64());
+        ++i;
+      }
+      return;
+    }
+    case JsonKind::TextList: {
+      auto& list = *static_cast<std::vector<std::string>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        if (take(i, e)) list.emplace_back(e.AsText());
+        ++i;
+      }
+      return;
+    }
+    default: return;
+  }
 }
 
 }  // namespace
@@ -54,11 +98,13 @@ const Json* Find(const Json& obj, std::string_view key) {
   return it == obj.end() ? nullptr : &*it;
 }
 
+JsonView Find(const JsonView& obj, std::string_view key) { return obj.Find(key); }
+
 bool IsNull(const Json& value) { return value.is_null(); }
 bool IsObject(const Json& value) { return value.is_object(); }
 bool IsArray(const Json& value) { return value.is_array(); }
 
-bool Check(JsonKind kind, const Json& v, std::string* reason) {
+bool Check(JsonKind kind, const JsonView& v, std::string* reason) {
   switch (kind) {
     case JsonKind::Int32: return WholeIn(v, kI32Min, kI32Max) || Fail(reason, "not a 32-bit integer");
     case JsonKind::Int64: return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a 64-bit integer");
@@ -70,46 +116,34 @@ bool Check(JsonKind kind, const Json& v, std::string* reason) {
     case JsonKind::Flag01: return v.is_boolean() || WholeIn(v, 0, 1) || Fail(reason, "not 0 or 1");
     case JsonKind::Int32List:
     case JsonKind::Int32Slots:
-      return EveryElement(v, [](const Json& e) { return WholeIn(e, kI32Min, kI32Max); }) ||
+      return EveryElement(v, [](const JsonView& e) { return WholeIn(e, kI32Min, kI32Max); }) ||
              Fail(reason, "not an array of 32-bit integers");
     case JsonKind::Int64List:
-      return EveryElement(v, [](const Json& e) { return WholeIn(e, kI64Min, kI64Max); }) ||
+      return EveryElement(v, [](const JsonView& e) { return WholeIn(e, kI64Min, kI64Max); }) ||
              Fail(reason, "not an array of 64-bit integers");
     case JsonKind::TextList:
-      return EveryElement(v, [](const Json& e) { return e.is_string(); }) || Fail(reason, "not an array of texts");
+      return EveryElement(v, [](const JsonView& e) { return e.is_string(); }) || Fail(reason, "not an array of texts");
   }
   return Fail(reason, "unknown kind");
 }
 
-void Store(JsonKind kind, const Json& v, void* out) {
+void Store(JsonKind kind, const JsonView& v, void* out) {
   switch (kind) {
-    case JsonKind::Int32: *static_cast<int32_t*>(out) = static_cast<int32_t>(v.get<int64_t>()); return;
-    case JsonKind::Int64: *static_cast<int64_t*>(out) = v.get<int64_t>(); return;
-    case JsonKind::Number: *static_cast<double*>(out) = v.get<double>(); return;
-    case JsonKind::FloatNumber: *static_cast<float*>(out) = static_cast<float>(v.get<double>()); return;
-    case JsonKind::WholeFloat: *static_cast<float*>(out) = static_cast<float>(v.get<int64_t>()); return;
-    case JsonKind::Text: *static_cast<std::string*>(out) = v.get<std::string>(); return;
-    case JsonKind::Bool: *static_cast<bool*>(out) = v.get<bool>(); return;
-    case JsonKind::Flag01: *static_cast<bool*>(out) = v.is_boolean() ? v.get<bool>() : v.get<int64_t>() == 1; return;
+    case JsonKind::Int32: *static_cast<int32_t*>(out) = static_cast<int32_t>(v.AsInt64()); return;
+    case JsonKind::Int64: *static_cast<int64_t*>(out) = v.AsInt64(); return;
+    case JsonKind::Number: *static_cast<double*>(out) = v.AsDouble(); return;
+    case JsonKind::FloatNumber: *static_cast<float*>(out) = static_cast<float>(v.AsDouble()); return;
+    case JsonKind::WholeFloat: *static_cast<float*>(out) = static_cast<float>(v.AsInt64()); return;
+    case JsonKind::Text: *static_cast<std::string*>(out) = v.AsText(); return;
+    case JsonKind::Bool: *static_cast<bool*>(out) = v.AsBool(); return;
+    case JsonKind::Flag01: *static_cast<bool*>(out) = v.is_boolean() ? v.AsBool() : v.AsInt64() == 1; return;
     case JsonKind::Int32List:
-    case JsonKind::Int32Slots: {
-      auto& list = *static_cast<std::vector<int32_t>*>(out);
-      list.clear();
-      for (const Json& e : v) list.push_back(static_cast<int32_t>(e.get<int64_t>()));
+    case JsonKind::Int32Slots:
+    case JsonKind::Int64List:
+    case JsonKind::TextList:
+      StoreElements(
+          kind, v, out, [](size_t, const JsonView&) { return true; }, [](size_t, const JsonView&) { return false; });
       return;
-    }
-    case JsonKind::Int64List: {
-      auto& list = *static_cast<std::vector<int64_t>*>(out);
-      list.clear();
-      for (const Json& e : v) list.push_back(e.get<int64_t>());
-      return;
-    }
-    case JsonKind::TextList: {
-      auto& list = *static_cast<std::vector<std::string>*>(out);
-      list.clear();
-      for (const Json& e : v) list.push_back(e.get<std::string>());
-      return;
-    }
   }
 }
 
@@ -139,7 +173,7 @@ void Note(std::string* notes, std::string_view note) {
   *notes += note;
 }
 
-bool ReadValue(JsonKind kind, const Json& value, void* out, std::string_view key, std::string* notes,
+bool ReadValue(JsonKind kind, const JsonView& value, void* out, std::string_view key, std::string* notes,
                const std::vector<size_t>* leaveOut) {
   std::string why;
   const JsonKind element = ElementKind(kind);
@@ -160,26 +194,33 @@ bool ReadValue(JsonKind kind, const Json& value, void* out, std::string_view key
     return true;
   }
   // The readable elements, in order; each other one is left out.
-  Json readable = Json::array();
   size_t skipped = 0;
   size_t first = 0;
   size_t withPartner = 0;
   std::string firstWhy;
-  for (size_t i = 0; i < value.size(); ++i) {
-    if (!Check(element, value[i], &why)) {
-      if (skipped++ == 0) {
-        first = i;
-        firstWhy = why;
-      }
-      if (kind == JsonKind::Int32Slots) readable.push_back(0);
-    } else if (leaveOut && std::binary_search(leaveOut->begin(), leaveOut->end(), i)) {
-      ++withPartner;
-    } else {
-      readable.push_back(value[i]);
-    }
-  }
+  const bool slots = kind == JsonKind::Int32Slots;
+  bool unreadable = false;
+  StoreElements(
+      kind, value, out,
+      [&](size_t i, const JsonView& e) {
+        unreadable = !Check(element, e, &why);
+        if (unreadable) {
+          if (skipped++ == 0) {
+            first = i;
+            firstWhy = why;
+          }
+          return false;
+        }
+        if (leaveOut && std::binary_search(leaveOut->begin(), leaveOut->end(), i)) {
+          ++withPartner;
+          return false;
+        }
+        return true;
+      },
+      // Asked after take refused: a slot unreadable in itself reads as 0.
+      [&](size_t, const JsonView&) { return slots && unreadable; });
   const std::string name = "key \"" + std::string(key) + "\"";
-  const char* fate = kind == JsonKind::Int32Slots ? "read as 0" : "skipped";
+  const char* fate = slots ? "read as 0" : "skipped";
   if (skipped == 1) {
     Note(notes, name + " element " + std::to_string(first) + " " + fate + ": " + firstWhy);
   } else if (skipped > 1) {
@@ -188,35 +229,140 @@ bool ReadValue(JsonKind kind, const Json& value, void* out, std::string_view key
   }
   if (withPartner > 0)
     Note(notes, name + ": " + std::to_string(withPartner) + " element(s) left out with the unreadable ones in step");
-  Store(kind, readable, out);
   return true;
 }
 
-std::vector<size_t> UnreadablePositions(const Json& obj, std::span<const KeyKind> lists) {
+namespace {
+
+// The positions of `lists`, given by their values, that hold an unreadable element; sorted, once each.
+std::vector<size_t> UnreadableAmong(std::span<const std::pair<JsonView, JsonKind>> lists) {
   std::vector<size_t> positions;
-  std::string why;
-  for (const KeyKind& list : lists) {
-    const Json* value = Find(obj, list.key);
-    if (!value || !value->is_array()) continue;
-    const JsonKind element = ElementKind(list.kind);
-    for (size_t i = 0; i < value->size(); ++i)
-      if (!Check(element, (*value)[i], &why)) positions.push_back(i);
+  for (const auto& [value, kind] : lists) {
+    if (!value.is_array()) continue;
+    const JsonKind element = ElementKind(kind);
+    size_t i = 0;
+    for (const JsonView e : value) {
+      if (!Check(element, e, nullptr)) positions.push_back(i);
+      ++i;
+    }
   }
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
   return positions;
 }
 
-bool ReadKey(const Json& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence, std::string* notes,
-             const std::vector<size_t>* leaveOut) {
-  const Json* value = Find(obj, key);
+// `value` (absent when the object lacks the key) through ReadValue, with ReadKey's rules.
+bool ReadPresent(const JsonView& value, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
+                 std::string* notes, const std::vector<size_t>* leaveOut) {
   if (!value) {
     if (presence == JsonPresence::Required || presence == JsonPresence::Id)
       Note(notes, "key \"" + std::string(key) + "\" missing");
     return false;
   }
-  if (presence == JsonPresence::OptionalNonNull && value->is_null()) return false;
-  return ReadValue(kind, *value, out, key, notes, leaveOut);
+  if (presence == JsonPresence::OptionalNonNull && value.is_null()) return false;
+  return ReadValue(kind, value, out, key, notes, leaveOut);
+}
+
+// The value of each field's key in `obj` (absent when missing), from one pass over its members;
+// the last of a repeated key, as Find gives it.
+void ValuesOf(std::span<const FieldSpec> fields, const JsonView& obj, JsonView* values) {
+  size_t next = 0;  // members mostly come in the layout's order
+  for (auto it = obj.begin(), end = obj.end(); it != end; ++it) {
+    const std::string_view key = it.key();
+    size_t found = fields.size();
+    if (next < fields.size() && fields[next].key == key) {
+      found = next;
+    } else {
+      for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].key == key) {
+          found = i;
+          break;
+        }
+    }
+    if (found == fields.size()) continue;
+    next = found + 1;
+    for (int i = static_cast<int>(found); i >= 0; i = fields[static_cast<size_t>(i)].twin)
+      values[static_cast<size_t>(i)] = *it;
+  }
+}
+
+bool IdsAmong(std::span<const FieldSpec> fields, const JsonView* values, std::string* notes) {
+  std::string why;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const FieldSpec& f = fields[i];
+    if (f.presence != JsonPresence::Id) continue;
+    if (!values[i]) {
+      Note(notes, "key \"" + std::string(f.key) + "\" missing");
+      return false;
+    }
+    if (!Check(f.kind, values[i], &why)) {
+      Note(notes, "key \"" + std::string(f.key) + "\": " + why);
+      return false;
+    }
+  }
+  return true;
+}
+
+// Room for the values of a record's fields: on the stack for the usual layouts.
+class FieldValues {
+ public:
+  explicit FieldValues(size_t n) {
+    if (n > kOnStack) heap_.resize(n);
+  }
+  JsonView* data() { return heap_.empty() ? stack_ : heap_.data(); }
+
+ private:
+  static constexpr size_t kOnStack = 48;
+  JsonView stack_[kOnStack];
+  std::vector<JsonView> heap_;
+};
+
+}  // namespace
+
+std::vector<size_t> UnreadablePositions(const JsonView& obj, std::span<const KeyKind> lists) {
+  std::vector<std::pair<JsonView, JsonKind>> values;
+  for (const KeyKind& list : lists) values.emplace_back(Find(obj, list.key), list.kind);
+  return UnreadableAmong(values);
+}
+
+bool ReadKey(const JsonView& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
+             std::string* notes, const std::vector<size_t>* leaveOut) {
+  return ReadPresent(Find(obj, key), key, kind, out, presence, notes, leaveOut);
+}
+
+bool IdsReadable(std::span<const FieldSpec> fields, const JsonView& obj, std::string* notes) {
+  if (!obj.is_object()) {
+    Note(notes, "not a JSON object");
+    return false;
+  }
+  FieldValues values(fields.size());
+  ValuesOf(fields, obj, values.data());
+  return IdsAmong(fields, values.data(), notes);
+}
+
+bool ReadRecord(std::span<const FieldSpec> fields, int8_t steps, void* const* out, const JsonView& obj,
+                std::string* notes) {
+  if (!obj.is_object()) {
+    Note(notes, "not a JSON object");
+    return false;
+  }
+  FieldValues room(fields.size());
+  JsonView* values = room.data();
+  ValuesOf(fields, obj, values);
+  if (!IdsAmong(fields, values, notes)) return false;
+  std::vector<std::vector<size_t>> leaveOut(static_cast<size_t>(steps));
+  for (int8_t group = 0; group < steps; ++group) {
+    std::vector<std::pair<JsonView, JsonKind>> lists;
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (fields[i].step == group) lists.emplace_back(values[i], fields[i].kind);
+    leaveOut[static_cast<size_t>(group)] = UnreadableAmong(lists);
+  }
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const FieldSpec& f = fields[i];
+    const std::vector<size_t>* skip = f.step >= 0 ? &leaveOut[static_cast<size_t>(f.step)] : nullptr;
+    ReadPresent(values[i], f.key, f.kind, out[i], f.presence, notes, skip);
+  }
+  return true;
 }
 
 }  // namespace Veyrun::JsonFields

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 
 namespace Veyrun {
 
@@ -55,15 +56,20 @@ enum class JsonPresence : uint8_t { Required, Optional, OptionalNonNull, Id };
 namespace JsonFields {
 // The value of `key` in `obj`, null when `obj` is no object or lacks the key.
 const Json* Find(const Json& obj, std::string_view key);
+// The same of a view: absent when missing.
+JsonView Find(const JsonView& obj, std::string_view key);
 // Whether `value` is well formed for `kind`, every element of a list included; `reason` says why not.
-bool Check(JsonKind kind, const Json& value, std::string* reason);
+bool Check(JsonKind kind, const JsonView& value, std::string* reason);
 // Writes a value already checked into the member at `out`, whose type belongs to `kind`.
-void Store(JsonKind kind, const Json& value, void* out);
+void Store(JsonKind kind, const JsonView& value, void* out);
 // The JSON form of the member at `in`.
 Json Load(JsonKind kind, const void* in);
 bool IsNull(const Json& value);
 bool IsObject(const Json& value);
 bool IsArray(const Json& value);
+inline bool IsNull(const JsonView& value) { return value.is_null(); }
+inline bool IsObject(const JsonView& value) { return value.is_object(); }
+inline bool IsArray(const JsonView& value) { return value.is_array(); }
 void Set(Json& obj, std::string_view key, Json value);
 
 // Appends `note` to `notes` (null: dropped), "; " between notes.
@@ -72,12 +78,12 @@ void Note(std::string* notes, std::string_view note);
 // under `key` and leaves the member. A list takes its readable elements and notes the rest; it
 // also leaves out the positions in `leaveOut` (sorted), those of lists that run in step with it.
 // False when nothing was written.
-bool ReadValue(JsonKind kind, const Json& value, void* out, std::string_view key, std::string* notes,
+bool ReadValue(JsonKind kind, const JsonView& value, void* out, std::string_view key, std::string* notes,
                const std::vector<size_t>* leaveOut = nullptr);
 // `key` of `obj` through ReadValue; an absent key (or a null one, for OptionalNonNull) writes
 // nothing, noted when `presence` is Required or Id.
-bool ReadKey(const Json& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence, std::string* notes,
-             const std::vector<size_t>* leaveOut = nullptr);
+bool ReadKey(const JsonView& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
+             std::string* notes, const std::vector<size_t>* leaveOut = nullptr);
 
 struct KeyKind {
   const char* key;
@@ -86,7 +92,23 @@ struct KeyKind {
 // The sorted positions at which any of the lists `lists` of `obj` holds an unreadable element.
 // Lists that run in step (element i of each belongs together) leave these out of every one of
 // them, so the rest stay paired.
-std::vector<size_t> UnreadablePositions(const Json& obj, std::span<const KeyKind> lists);
+std::vector<size_t> UnreadablePositions(const JsonView& obj, std::span<const KeyKind> lists);
+
+// A layout's field as the generic reader sees it.
+struct FieldSpec {
+  std::string_view key;
+  JsonKind kind;
+  JsonPresence presence;
+  int8_t step;        // the group of lists it runs in step with, or -1
+  int16_t twin = -1;  // the next field reading the same key, or -1
+};
+// Whether `obj` is an object whose ids among `fields` are well formed; `notes` says why not.
+bool IdsReadable(std::span<const FieldSpec> fields, const JsonView& obj, std::string* notes);
+// A whole record: false, writing nothing, when IdsReadable refuses `obj`; else every field whose
+// key is well formed is written through `out` (one destination per field) and each kept one
+// noted, in the fields' order. One pass over the object's members finds every key.
+bool ReadRecord(std::span<const FieldSpec> fields, int8_t steps, void* const* out, const JsonView& obj,
+                std::string* notes);
 
 template <class V>
 constexpr JsonKind KindOf() {
@@ -112,7 +134,7 @@ constexpr JsonKind KindOf() {
 
 // ReadKey into a member of the kind its type implies.
 template <class V>
-bool ReadKey(const Json& obj, std::string_view key, V& out, std::string* notes,
+bool ReadKey(const JsonView& obj, std::string_view key, V& out, std::string* notes,
              JsonPresence presence = JsonPresence::Required) {
   return ReadKey(obj, key, KindOf<V>(), &out, presence, notes);
 }
@@ -183,52 +205,32 @@ class JsonLayout {
     const auto group = static_cast<int8_t>(steps_);
     ++steps_;
     for (const char* key : keys)
-      for (Field& f : fields_)
-        if (std::string_view(f.key) == key) f.step = group;
+      for (size_t i = 0; i < fields_.size(); ++i)
+        if (std::string_view(fields_[i].key) == key) fields_[i].step = specs_[i].step = group;
     return *this;
   }
 
   const std::vector<Field>& fields() const { return fields_; }
 
   // Whether `obj` is an object whose ids are all well formed; `notes` says why not.
-  bool IdsReadable(const Json& obj, std::string* notes = nullptr) const {
-    if (!JsonFields::IsObject(obj)) {
-      JsonFields::Note(notes, "not a JSON object");
-      return false;
-    }
-    std::string why;
-    for (const Field& f : fields_) {
-      if (f.presence != JsonPresence::Id) continue;
-      const Json* value = JsonFields::Find(obj, f.key);
-      if (!value) {
-        JsonFields::Note(notes, std::string("key \"") + f.key + "\" missing");
-        return false;
-      }
-      if (!JsonFields::Check(f.kind, *value, &why)) {
-        JsonFields::Note(notes, std::string("key \"") + f.key + "\": " + why);
-        return false;
-      }
-    }
-    return true;
+  bool IdsReadable(const JsonView& obj, std::string* notes = nullptr) const {
+    return JsonFields::IdsReadable(specs_, obj, notes);
   }
 
   // False, with `target` unchanged and `notes` saying why, when `obj` is no object or an id
   // cannot be read. Otherwise every well-formed key is written and each key kept is noted.
-  bool Read(T& target, const Json& obj, std::string* notes = nullptr) const {
-    if (!IdsReadable(obj, notes)) return false;
-    std::vector<std::vector<size_t>> leaveOut(steps_);
-    for (int8_t group = 0; group < steps_; ++group) {
-      std::vector<JsonFields::KeyKind> lists;
-      for (const Field& f : fields_)
-        if (f.step == group) lists.push_back({f.key, f.kind});
-      leaveOut[group] = JsonFields::UnreadablePositions(obj, lists);
+  bool Read(T& target, const JsonView& obj, std::string* notes = nullptr) const {
+    constexpr size_t kOnStack = 48;
+    void* onStack[kOnStack];
+    std::vector<void*> onHeap;
+    void** out = onStack;
+    if (fields_.size() > kOnStack) {
+      onHeap.resize(fields_.size());
+      out = onHeap.data();
     }
-    for (const Field& f : fields_) {
-      const std::vector<size_t>* skip = f.step >= 0 ? &leaveOut[f.step] : nullptr;
-      std::visit([&](auto m) { JsonFields::ReadKey(obj, f.key, f.kind, &(target.*m), f.presence, notes, skip); },
-                 f.member);
-    }
-    return true;
+    for (size_t i = 0; i < fields_.size(); ++i)
+      out[i] = std::visit([&](auto m) -> void* { return &(target.*m); }, fields_[i].member);
+    return JsonFields::ReadRecord(specs_, steps_, out, obj, notes);
   }
 
   // The written fields, in layout order, as a new object. Callers include the full JSON header.
@@ -246,10 +248,18 @@ class JsonLayout {
   template <class P>
   JsonLayout& Add(const char* key, JsonKind kind, P member, JsonPresence presence) {
     fields_.push_back(Field{key, kind, member, presence, true});
+    const std::string_view name(key);
+    for (size_t i = specs_.size(); i-- > 0;)
+      if (specs_[i].key == name && specs_[i].twin < 0) {
+        specs_[i].twin = static_cast<int16_t>(specs_.size());
+        break;
+      }
+    specs_.push_back(JsonFields::FieldSpec{name, kind, presence, -1});
     return *this;
   }
 
   std::vector<Field> fields_;
+  std::vector<JsonFields::FieldSpec> specs_;
   int8_t steps_ = 0;
 };
 

@@ -2,8 +2,9 @@
 // The one untyped value an event, a delayed call or a dialog button hands to its listener.
 //
 // Integers of every width are held as int64_t, floats as double, texts as std::string and
-// JSON as a shared immutable tree, so a listener can tell them apart without knowing who
-// raised the event. Anything else travels as itself (Of / As).
+// JSON as a shared immutable tree or a server message (whose tree is built when a listener first
+// asks for it), so a listener can tell them apart without knowing who raised the event. Anything
+// else travels as itself (Of / As).
 
 #include <any>
 #include <cstdint>
@@ -14,6 +15,10 @@
 #include "base/Json.h"
 
 namespace Veyrun {
+
+class JsonMessage;
+// The message's tree, built on first use (base/JsonMessage.h).
+const Json& MessageTree(const JsonMessage& message);
 
 class Payload {
  public:
@@ -27,6 +32,7 @@ class Payload {
   Payload(std::string text) : value_(std::move(text)) {}
   Payload(std::string_view text) : value_(std::string(text)) {}
   Payload(JsonPtr json) : value_(std::move(json)) {}
+  Payload(std::shared_ptr<const JsonMessage> message) : value_(std::move(message)) {}
 
   template <class T>
   static Payload Of(T value) {
@@ -40,7 +46,7 @@ class Payload {
   bool IsInt() const noexcept { return Is<int64_t>(); }
   bool IsNumber() const noexcept { return Is<double>(); }
   bool IsString() const noexcept { return Is<std::string>(); }
-  bool IsJson() const noexcept { return Is<JsonPtr>(); }
+  bool IsJson() const noexcept { return Is<JsonPtr>() || Is<std::shared_ptr<const JsonMessage>>(); }
 
   bool AsBool(bool fallback = false) const { return Is<bool>() ? *As<bool>() : fallback; }
   int64_t AsInt(int64_t fallback = 0) const { return Is<int64_t>() ? *As<int64_t>() : fallback; }
@@ -53,8 +59,9 @@ class Payload {
     return Is<std::string>() ? *As<std::string>() : std::string(fallback);
   }
   const Json* AsJson() const {
-    const JsonPtr* p = As<JsonPtr>();
-    return p ? p->get() : nullptr;
+    if (const JsonPtr* p = As<JsonPtr>()) return p->get();
+    const auto* m = As<std::shared_ptr<const JsonMessage>>();
+    return m && *m ? &MessageTree(**m) : nullptr;
   }
 
   template <class T>

@@ -20,7 +20,9 @@ ConnectionInbox::Push ConnectionInbox::PusherFor(const std::shared_ptr<Connectio
   std::weak_ptr<ConnectionInbox> weak = inbox;
   uint64_t generation = inbox->generation_;
   return [weak, generation](Kind kind, int32_t code, std::string text) {
-    if (auto target = weak.lock()) target->Add({generation, kind, code, std::move(text)});
+    JsonMessagePtr message;
+    if (kind == Kind::Message) message = JsonMessage::Parse(std::exchange(text, {}));
+    if (auto target = weak.lock()) target->Add({generation, kind, code, std::move(text), std::move(message)});
   };
 }
 
@@ -31,8 +33,8 @@ void ConnectionInbox::Deliver(std::shared_ptr<ConnectionInbox> inbox, const std:
     if (!alive() || event.generation != inbox->generation_) continue;
     DataPool* pool = DataPool::instance;
     if (event.kind == Kind::Message) {
-      if (pool) {
-        pool->AddServerData(std::move(event.text));
+      if (pool && event.message) {
+        pool->AddServerMessage(std::move(event.message));
         handedOver = true;
       }
       continue;

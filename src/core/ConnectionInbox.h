@@ -4,8 +4,9 @@
 // own generation; once the owner starts a new generation, whatever the old link still pushes is
 // dropped, so a destroyed link's late report is never heard.
 //
-// Deliver runs on the main thread: it hands messages to DataPool.AddServerData and, before a
-// report, dispatches the messages handed over ahead of it, so the bus only ever runs there and
+// A message is parsed as it is pushed, on the link's own thread, so the main thread only reads
+// it. Deliver runs on the main thread: it hands messages to DataPool.AddServerMessage and, before
+// a report, dispatches the messages handed over ahead of it, so the bus only ever runs there and
 // a server's last words are heard before its goodbye.
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "base/JsonMessage.h"
 
 namespace Veyrun {
 
@@ -24,7 +27,8 @@ class ConnectionInbox {
     uint64_t generation;
     Kind kind;
     int32_t code;
-    std::string text;
+    std::string text;        // a report's
+    JsonMessagePtr message;  // a message's, parsed
   };
   using Push = std::function<void(Kind kind, int32_t code, std::string text)>;
   struct Reports {
@@ -44,7 +48,7 @@ class ConnectionInbox {
   // inbox makes it a no-op.
   static Push PusherFor(const std::shared_ptr<ConnectionInbox>& inbox);
   // Reports an event of the current link from the main thread itself.
-  void AddNow(Kind kind, std::string text) { Add({generation_, kind, 0, std::move(text)}); }
+  void AddNow(Kind kind, std::string text) { Add({generation_, kind, 0, std::move(text), nullptr}); }
 
   // Main thread; `inbox` is held for the call. `alive` tells whether the owner still exists: a report or a listener may
   // destroy it (or start a new link), and then the rest is dropped.

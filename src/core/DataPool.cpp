@@ -43,16 +43,17 @@ void LogBadMessage(std::string_view reason, std::string_view text) {
   Engine::Debug::LogError("logicserver: " + std::string(reason) + ": " + LogExcerpt(text));
 }
 
-bool IsInt32(const Json& value) {
+bool IsInt32(const JsonView& value) {
   if (!value.is_number_integer()) return false;
   if (value.is_number_unsigned())
-    return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
-  int64_t v = value.get<int64_t>();
+    return value.AsUint64() <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max());
+  int64_t v = value.AsInt64();
   return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max();
 }
 
 // The code's steps in order; the first that rejects the message ends it.
-bool RunStep(const ResponseStep& step, DataPool& pool, const Json& message, int32_t code, const std::string& text) {
+bool RunStep(const ResponseStep& step, DataPool& pool, const JsonMessage& message, int32_t code,
+             const std::string& text) {
   try {
     if (step.run(pool, message)) return true;
     LogBadMessage("response " + std::to_string(code) + " rejected by " + std::string(step.name), text);
@@ -127,41 +128,53 @@ std::shared_ptr<MyDateTime> DataPool::GetNowDate() {
 
 void DataPool::AddServerData(std::string text) {
   VEYRUN_HOTFIX(&DataPool::AddServerData, this, text);
+  AddServerMessage(JsonMessage::Parse(std::move(text)));
+}
+
+void DataPool::AddServerMessage(JsonMessagePtr message) {
+  VEYRUN_HOTFIX(&DataPool::AddServerMessage, this, message);
+  if (!message) return;
   std::lock_guard lock(lockObject);
-  serverData.push_back(std::move(text));
+  serverData.push_back(std::move(message));
 }
 
 void DataPool::Update() {
   VEYRUN_HOTFIX(&DataPool::Update, this);
+  // Last frame's messages are freed before the lock is taken: the connection's thread waits on it.
+  serverDataClone.clear();
   {
     std::lock_guard lock(lockObject);
-    serverDataClone.clear();
     serverDataClone.swap(serverData);
   }
-  for (const std::string& text : serverDataClone)
-    if (!text.empty()) UpdateModels(text);
+  // An empty text is skipped.
+  for (const JsonMessagePtr& message : serverDataClone)
+    if (message->ok() || !message->text().empty()) DispatchMessage(message);
 }
 
 void DataPool::UpdateModels(const std::string& objs) {
   VEYRUN_HOTFIX(&DataPool::UpdateModels, this, objs);
-  std::string refusal;
-  auto message = std::make_shared<Json>(ParseOutsideJson(objs, &refusal));
-  if (message->is_discarded()) return LogBadMessage(RefusalOr(refusal, "not JSON"), objs);
-  if (!message->is_object()) return LogBadMessage("not a JSON object", objs);
-  auto pd = message->find("pd");
-  if (pd == message->end() || !IsInt32(*pd)) return LogBadMessage("no integer \"pd\"", objs);
-  int32_t code = pd->get<int32_t>();
-  if (!RunSteps(code, *message, objs)) return;
+  DispatchMessage(JsonMessage::Parse(objs));
+}
+
+void DataPool::DispatchMessage(const JsonMessagePtr& message) {
+  VEYRUN_HOTFIX(&DataPool::DispatchMessage, this, message);
+  if (!message->ok()) return LogBadMessage(RefusalOr(message->refusal(), "not JSON"), message->text());
+  const JsonView root = message->View();
+  if (!root.is_object()) return LogBadMessage("not a JSON object", message->text());
+  const JsonView pd = root.Find("pd");
+  if (!IsInt32(pd)) return LogBadMessage("no integer \"pd\"", message->text());
+  const auto code = static_cast<int32_t>(pd.AsInt64());
+  if (!RunSteps(code, *message)) return;
 #if VEYRUN_DEV_TOOLS
   if (traceDispatch) Engine::Debug::Log("logicserver: dispatched " + std::to_string(code));
 #endif
-  EventCenter::instance().CallEvent(code, Payload(JsonPtr(std::move(message))));
+  EventCenter::instance().CallEvent(code, Payload(message));
 }
 
-bool DataPool::RunSteps(int32_t code, const Json& message, const std::string& text) {
-  VEYRUN_HOTFIX(&DataPool::RunSteps, this, code, message, text);
+bool DataPool::RunSteps(int32_t code, const JsonMessage& message) {
+  VEYRUN_HOTFIX(&DataPool::RunSteps, this, code, message);
   for (const ResponseStep& step : ModelFactorySeam::Get().Responses().Find(code))
-    if (!RunStep(step, *this, message, code, text)) return false;
+    if (!RunStep(step, *this, message, code, message.text())) return false;
   return true;
 }
 

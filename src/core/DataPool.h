@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonMessage.h"
 #include "core/ModelBase.h"
 #include "platform/engine/objects/Trackable.h"
 
@@ -40,11 +41,17 @@ class DataPool : public Engine::Trackable {
   void SetServerTime(int64_t tm);
   // The server date at UTC+8: one shared object, refreshed by each call.
   std::shared_ptr<MyDateTime> GetNowDate();
-  // Any thread.
+  // Any thread: the text is parsed there, before it joins the queue, so the main thread only
+  // reads it. An empty text is skipped when its turn comes.
   void AddServerData(std::string text);
+  // Any thread: a message already parsed (the connection's own thread parses what it receives).
+  void AddServerMessage(JsonMessagePtr message);
   // Main thread, once per rendered frame: dispatches what arrived since the last frame.
   void Update();
+  // Parses and dispatches one text at once.
   void UpdateModels(const std::string& objs);
+  // One message: its code's steps, then its event, whose payload is the message.
+  void DispatchMessage(const JsonMessagePtr& message);
   // The login answer (1000): false when the message was unusable.
   bool CallLogin(const Json& json);
   // The end of the server's start sequence (1139).
@@ -83,8 +90,8 @@ class DataPool : public Engine::Trackable {
   int32_t waitPktIndex = 0;
   bool startPacketEnd = false;
   std::string adPhone;
-  std::vector<std::string> serverData;
-  std::vector<std::string> serverDataClone;
+  std::vector<JsonMessagePtr> serverData;
+  std::vector<JsonMessagePtr> serverDataClone;
   // Real time since start-up, whole milliseconds, when serverTime was set. 64 bits: a 32-bit
   // count of float seconds drifts and overflows after 24.8 days.
   int64_t startServerTime = 0;
@@ -94,7 +101,7 @@ class DataPool : public Engine::Trackable {
 #endif
 
  private:
-  bool RunSteps(int32_t code, const Json& message, const std::string& text);
+  bool RunSteps(int32_t code, const JsonMessage& message);
 };
 
 }  // namespace Veyrun

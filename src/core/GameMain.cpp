@@ -37,7 +37,7 @@ using Engine::Debug;
 Engine::Ref<GameMain> GameMain::instance;
 
 namespace {
-bool InitTDGAAccount(DataPool&, const Json&) {
+bool InitTDGAAccount(DataPool&, const JsonMessage&) {
   if (GameMain* main = GameMain::instance.Get(); main && main->talkingDataManager)
     main->talkingDataManager->InitTDGAAccount();
   return true;

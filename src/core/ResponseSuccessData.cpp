@@ -24,7 +24,7 @@ const JsonLayout<ResponseSuccessData>& NoticeLayout() {
 
 }  // namespace
 
-bool ResponseSuccessData::Update(const Json& json) {
+bool ResponseSuccessData::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&ResponseSuccessData::Update, this, json);
   // Each notice stands alone: what it leaves out reads as empty, not as the last notice's.
   ResponseSuccessData next;

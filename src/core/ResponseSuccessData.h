@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 
 namespace Veyrun {
@@ -13,7 +14,7 @@ class ResponseSuccessData : public ModelBase {
  public:
   // "a" success type, "b" integer parameter, "c" text parameter, "d" request id; an absent key
   // reads as 0 or "". A key of the wrong kind rejects the whole message and keeps the last notice.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
 
   int32_t successType = 0;
   int32_t param1 = 0;

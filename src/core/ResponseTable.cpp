@@ -13,21 +13,22 @@
 namespace Veyrun {
 namespace {
 
-bool Note(DataPool& pool, const Json& message) {
+bool Note(DataPool& pool, const JsonMessage& message) {
   // Both or neither: a key without its clock (or the reverse) would sign wrongly.
-  auto a = message.find("a");
-  auto b = message.find("b");
-  if (a == message.end() || !a->is_number_integer() || b == message.end() || !b->is_string()) return false;
+  const JsonView a = message.View().Find("a");
+  const JsonView b = message.View().Find("b");
+  if (!a.is_number_integer() || !b.is_string()) return false;
   // A time out of range is logged there and the clock keeps its own; the key still signs.
-  pool.SetServerTime(a->get<int64_t>());
-  pool.key = b->get<std::string>();
+  pool.SetServerTime(a.AsInt64());
+  pool.key = b.AsText();
   return true;
 }
 
-bool PacketIndex(DataPool& pool, const Json& message) {
-  auto a = message.find("a");
-  if (a == message.end() || !a->is_number_integer()) return false;
-  int64_t index = a->get<int64_t>();
+bool PacketIndex(DataPool& pool, const JsonMessage& message) {
+  const JsonView a = message.View().Find("a");
+  if (!a.is_number_integer()) return false;
+  if (a.is_number_unsigned() && a.AsUint64() > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
+  int64_t index = a.AsInt64();
   if (index < std::numeric_limits<int32_t>::min() || index > std::numeric_limits<int32_t>::max()) return false;
   pool.responsePktIndex = static_cast<int32_t>(index);
   // The connection lets go of the request it kept for this number.
@@ -35,13 +36,13 @@ bool PacketIndex(DataPool& pool, const Json& message) {
   return true;
 }
 
-bool StartEnd(DataPool& pool, const Json&) {
+bool StartEnd(DataPool& pool, const JsonMessage&) {
   pool.startPacketEnd = true;
   pool.StartPacketEnd();
   return true;
 }
 
-bool Login(DataPool& pool, const Json& message) { return pool.CallLogin(message); }
+bool Login(DataPool& pool, const JsonMessage& message) { return pool.CallLogin(message.Tree()); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonMessage.h"
 
 namespace Veyrun {
 
@@ -17,8 +18,9 @@ class DataPool;
 struct ResponseStep {
   // "DataPool.Note", for the log.
   std::string_view name;
-  // False: the message was rejected; the steps after it and the event do not run.
-  bool (*run)(DataPool& pool, const Json& message);
+  // False: the message was rejected; the steps after it and the event do not run. A step reads
+  // the message's fast document (View) or its tree (Tree).
+  bool (*run)(DataPool& pool, const JsonMessage& message);
 };
 
 class ResponseTable {

@@ -40,7 +40,7 @@ std::shared_ptr<Vo> Find(const std::vector<std::shared_ptr<Vo>>& held, Key key, 
 template <class K>
 struct IdKey {
   const char* key;
-  bool operator()(const Json& element, K& id, std::string* why) const {
+  bool operator()(const JsonView& element, K& id, std::string* why) const {
     if (!JsonFields::IsObject(element)) {
       JsonFields::Note(why, "not a JSON object");
       return false;

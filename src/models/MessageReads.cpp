@@ -52,13 +52,31 @@ bool IsMessage(const Json& json, std::string_view where, int32_t code) {
   return json.is_object() || Refuse(where, code, "not a JSON object");
 }
 
-const Json* FindArray(const Json& json, const char* key, std::string_view where, int32_t code, JsonPresence presence) {
-  const Json* list = JsonFields::Find(json, key);
+bool IsMessage(const JsonView& json, std::string_view where, int32_t code) {
+  return json.is_object() || Refuse(where, code, "not a JSON object");
+}
+
+namespace {
+
+template <class J>
+auto FindArrayIn(const J& json, const char* key, std::string_view where, int32_t code, JsonPresence presence)
+    -> decltype(JsonFields::Find(json, key)) {
+  const auto list = JsonFields::Find(json, key);
   if (list && list->is_array()) return list;
-  if (list && list->is_null() && presence == JsonPresence::OptionalNonNull) return nullptr;
+  if (list && list->is_null() && presence == JsonPresence::OptionalNonNull) return {};
   if (list || presence == JsonPresence::Required || presence == JsonPresence::Id)
     LogMessageProblem(where, code, std::string("key \"") + key + "\" " + (list ? "is not an array" : "missing"));
-  return nullptr;
+  return {};
+}
+
+}  // namespace
+
+const Json* FindArray(const Json& json, const char* key, std::string_view where, int32_t code, JsonPresence presence) {
+  return FindArrayIn(json, key, where, code, presence);
+}
+
+JsonView FindArray(const JsonView& json, const char* key, std::string_view where, int32_t code, JsonPresence presence) {
+  return FindArrayIn(json, key, where, code, presence);
 }
 
 }  // namespace Veyrun::Models

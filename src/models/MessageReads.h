@@ -35,16 +35,19 @@ bool Refuse(std::string_view where, int32_t code, std::string_view reason);
 
 // Whether `json` is an object; refused (logged) when not.
 bool IsMessage(const Json& json, std::string_view where, int32_t code);
+bool IsMessage(const JsonView& json, std::string_view where, int32_t code);
 
 // The array under `key`; null when it is missing (logged when `presence` is Required) or no
 // array (logged).
 const Json* FindArray(const Json& json, const char* key, std::string_view where, int32_t code,
                       JsonPresence presence = JsonPresence::Required);
+JsonView FindArray(const JsonView& json, const char* key, std::string_view where, int32_t code,
+                   JsonPresence presence = JsonPresence::Required);
 
 // The whole message through `layout`: false, logged, with `target` unchanged, when it is refused
 // (no object, an id unreadable); otherwise true, with the fields it kept logged.
 template <class T>
-bool ReadWhole(const JsonLayout<T>& layout, T& target, const Json& json, std::string_view where, int32_t code) {
+bool ReadWhole(const JsonLayout<T>& layout, T& target, const JsonView& json, std::string_view where, int32_t code) {
   std::string notes;
   if (!layout.IdsReadable(json, &notes)) return Refuse(where, code, notes);
   layout.Read(target, json, &notes);
@@ -57,7 +60,7 @@ bool ReadWhole(const JsonLayout<T>& layout, T& target, const Json& json, std::st
 // refused value (noted as "key \"<key>\": <why>") gives false. Notes of a read value are kept.
 template <class Read, class J = Json>
 bool ReadNested(const J& json, const char* key, JsonPresence presence, std::string* notes, Read&& read) {
-  const J* value = JsonFields::Find(json, key);
+  const auto value = JsonFields::Find(json, key);
   if (!value) {
     if (presence == JsonPresence::Required || presence == JsonPresence::Id)
       JsonFields::Note(notes, std::string("key \"") + key + "\" missing");
@@ -79,7 +82,7 @@ bool ReadNested(const J& json, const char* key, JsonPresence presence, std::stri
 template <class V, class Read, class J = Json>
 bool ReadList(const J& obj, const char* key, std::vector<V>& out, JsonPresence presence, std::string* notes,
               Read&& read) {
-  const J* list = JsonFields::Find(obj, key);
+  const auto list = JsonFields::Find(obj, key);
   if (!list || (presence == JsonPresence::OptionalNonNull && JsonFields::IsNull(*list))) {
     if (!list && (presence == JsonPresence::Required || presence == JsonPresence::Id))
       JsonFields::Note(notes, std::string("key \"") + key + "\" missing");
@@ -90,6 +93,7 @@ bool ReadList(const J& obj, const char* key, std::vector<V>& out, JsonPresence p
     return false;
   }
   std::vector<V> fresh;
+  fresh.reserve(list->size());
   size_t position = 0;
   for (const auto& element : *list) {
     V record{};
@@ -101,12 +105,15 @@ bool ReadList(const J& obj, const char* key, std::vector<V>& out, JsonPresence p
     } else {
       taken = read(record, element, &why);
     }
-    const std::string name = std::string("key \"") + key + "\" element " + std::to_string(position++);
-    if (!taken) {
-      JsonFields::Note(notes, name + " skipped: " + why);
-      continue;
+    const size_t at = position++;
+    if (!taken || !why.empty()) {
+      const std::string name = std::string("key \"") + key + "\" element " + std::to_string(at);
+      if (!taken) {
+        JsonFields::Note(notes, name + " skipped: " + why);
+        continue;
+      }
+      JsonFields::Note(notes, name + ": " + why);
     }
-    if (!why.empty()) JsonFields::Note(notes, name + ": " + why);
     fresh.push_back(std::move(record));
   }
   out = std::move(fresh);
@@ -183,11 +190,12 @@ void ForEachElement(const J& list, std::string_view where, int32_t code, std::st
   size_t position = 0;
   for (const auto& element : list) {
     std::string notes;
-    const std::string name = std::string(what) + " " + std::to_string(position);
-    if (!apply(element, notes))
-      LogMessageProblem(where, code, name + " skipped: " + notes);
+    const bool taken = apply(element, notes);
+    // The element's name is made only for a line about it.
+    if (!taken)
+      LogMessageProblem(where, code, std::string(what) + " " + std::to_string(position) + " skipped: " + notes);
     else if (!notes.empty())
-      LogKept(where, code, name + ": " + notes);
+      LogKept(where, code, std::string(what) + " " + std::to_string(position) + ": " + notes);
     ++position;
   }
 }

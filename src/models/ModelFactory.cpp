@@ -111,8 +111,8 @@ VEYRUN_MODELS(VEYRUN_FIELD_OF)
 namespace {
 
 // 1004: the notice record is the state root's; the model layer adds the exploration check.
-const ResponseStep kSuccessTip{"ResponseSuccessData.Update", [](DataPool& p, const Json& m) {
-                                 if (p.tipData) return p.tipData->Update(m);
+const ResponseStep kSuccessTip{"ResponseSuccessData.Update", [](DataPool& p, const JsonMessage& m) {
+                                 if (p.tipData) return p.tipData->Update(m.View());
                                  LogNoModel("tipData");
                                  return false;
                                }};

@@ -6,8 +6,9 @@
 //       {1025, {MSG(heroModel, HeroModel, Update)}},  // RESPONSE_ROLE_HERO_INFO
 //   };
 //
-// MSG runs an operation that reads the message (false rejects it); REFRESH one that re-evaluates
-// the model's own state. The model layer's factory reaches every listed type's rows through the
+// MSG runs an operation that reads the message as a tree (false rejects it); VIEW one that reads
+// it through JsonView, straight from its fast document; REFRESH one that re-evaluates the model's
+// own state. The model layer's factory reaches every listed type's rows through the
 // model list, so no row depends on a registrar the linker could drop. A step reaches its field
 // through Field, so a model's file need not see the list and a new model does not rebuild it.
 
@@ -67,12 +68,17 @@ ResponseTable AssembleResponses(const ResponseTable& stateRoot, std::span<const 
 
 // clang-format off
 #define MSG(field, Class, op)                                                                     \
-  ::Veyrun::ResponseStep{#Class "." #op, [](::Veyrun::DataPool& p, const ::Veyrun::Json& m) {     \
+  ::Veyrun::ResponseStep{#Class "." #op, [](::Veyrun::DataPool& p, const ::Veyrun::JsonMessage& m) { \
     auto* model = ::Veyrun::Models::Present<Class, #field>(p);                                       \
-    return model && model->op(m);                                                                 \
+    return model && model->op(m.Tree());                                                          \
+  }}
+#define VIEW(field, Class, op)                                                                    \
+  ::Veyrun::ResponseStep{#Class "." #op, [](::Veyrun::DataPool& p, const ::Veyrun::JsonMessage& m) { \
+    auto* model = ::Veyrun::Models::Present<Class, #field>(p);                                       \
+    return model && model->op(m.View());                                                          \
   }}
 #define REFRESH(field, Class, op)                                                                 \
-  ::Veyrun::ResponseStep{#Class "." #op, [](::Veyrun::DataPool& p, const ::Veyrun::Json&) {       \
+  ::Veyrun::ResponseStep{#Class "." #op, [](::Veyrun::DataPool& p, const ::Veyrun::JsonMessage&) { \
     auto* model = ::Veyrun::Models::Present<Class, #field>(p);                                       \
     if (!model) return false;                                                                     \
     model->op();                                                                                  \

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include "support/JsonInstances.h"
 
+#include "base/JsonMessage.h"
+
 namespace Veyrun {
 namespace {
 
@@ -206,6 +208,69 @@ TEST(JsonLayout, WritesTheFieldsInLayoutOrder) {
   EXPECT_EQ(Record::Layout().Write(r).dump(),
             R"({"a":7,"b":9000000000,"c":1.5,"d":0.10000000149011612,"e":3,"f":"x","g":true,"h":1,"m":[1,2],)"
             R"("o":"kept","p":"kept"})");
+}
+
+}  // namespace
+}  // namespace Veyrun
+
+namespace Veyrun {
+namespace {
+
+// A record read from a message's fast document comes out as from the tree of the same text,
+// with the same notes: every kind, kept keys, refusals, lists in step, a key read twice and a
+// key repeated in the text.
+TEST(JsonLayout, AMessageDocumentReadsAsItsTree) {
+  struct Twice {
+    int32_t id = 0;
+    int32_t again = 0;
+    std::vector<int32_t> ids;
+    std::vector<int64_t> times;
+  };
+  static const JsonLayout<Twice> twice = JsonLayout<Twice>()
+                                             .Int32("id", &Twice::id, JsonPresence::Id)
+                                             .Int32List("ids", &Twice::ids)
+                                             .Int32("id", &Twice::again)
+                                             .Int64List("times", &Twice::times)
+                                             .InStep({"ids", "times"});
+  const char* records[] = {
+      kFull,
+      R"({"m":[1,2],"h":1,"g":true,"f":"x","e":3,"d":0.1,"c":1.5,"b":9000000000,"a":7})",
+      R"({"a":1.5,"b":18446744073709551615,"c":"1","e":2.5,"f":5,"g":1,"h":2,"m":"1,2","o":null,"p":null})",
+      R"({"a":7,"a":8,"f":"first","f":"last","m":[1,"x",3]})",
+      R"([1])",
+      R"({})",
+  };
+  for (const char* text : records) {
+    SCOPED_TRACE(text);
+    Record fromTree, fromDocument;
+    std::string treeNotes, documentNotes;
+    const bool treeRead = Record::Layout().Read(fromTree, Json::parse(text), &treeNotes);
+    const JsonMessagePtr message = JsonMessage::Parse(text);
+    EXPECT_EQ(Record::Layout().Read(fromDocument, message->View(), &documentNotes), treeRead);
+    EXPECT_EQ(documentNotes, treeNotes);
+    EXPECT_EQ(Record::Layout().Write(fromDocument), Record::Layout().Write(fromTree));
+  }
+  const char* twins[] = {
+      R"({"id":4,"ids":[1,"x",3],"times":[10,20,"late",40]})",
+      R"({"ids":[1],"id":"4"})",
+  };
+  for (const char* text : twins) {
+    SCOPED_TRACE(text);
+    Twice fromTree, fromDocument;
+    std::string treeNotes, documentNotes;
+    const bool treeRead = twice.Read(fromTree, Json::parse(text), &treeNotes);
+    EXPECT_EQ(twice.Read(fromDocument, JsonMessage::Parse(text)->View(), &documentNotes), treeRead);
+    EXPECT_EQ(documentNotes, treeNotes);
+    EXPECT_EQ(fromDocument.id, fromTree.id);
+    EXPECT_EQ(fromDocument.again, fromTree.again);
+    EXPECT_EQ(fromDocument.ids, fromTree.ids);
+    EXPECT_EQ(fromDocument.times, fromTree.times);
+  }
+  Twice read;
+  ASSERT_TRUE(twice.Read(read, JsonMessage::Parse(twins[0])->View()));
+  EXPECT_EQ(read.again, 4);
+  EXPECT_EQ(read.ids, (std::vector<int32_t>{1}));
+  EXPECT_EQ(read.times, (std::vector<int64_t>{10, 40}));
 }
 
 }  // namespace

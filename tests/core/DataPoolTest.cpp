@@ -101,6 +101,18 @@ TEST_F(DataPoolTest, UnusableTextsAreLoggedAndSkippedAndTheBatchGoesOn) {
     EXPECT_TRUE(log.Contains(std::string("logicserver: ") + c.reason + ": " + c.text)) << c.text;
 }
 
+TEST_F(DataPoolTest, ATextTheFastParserDeclinesIsDispatchedAsTheTreeParserReadsIt) {
+  Listen({1500});
+  Engine::LogRecorder log;
+  // Past 64 bits: the tree parser's real.
+  pool->AddServerData(R"({"pd":1500,"n":18446744073709551616})");
+  pool->AddServerData(R"({"pd":1500,"n":[1,-2,{"a":"甲","a":"乙"}]})");
+  std::thread([this] { pool->AddServerData(R"({"pd":1500,"n":"parsed elsewhere"})"); }).join();
+  Step();
+  EXPECT_EQ(raised, (Names{"1500:1.8446744073709552e+19", R"(1500:[1,-2,{"a":"乙"}])", "1500:\"parsed elsewhere\""}));
+  EXPECT_EQ(log.Count("logicserver: "), 0u);
+}
+
 TEST_F(DataPoolTest, AMessageNestedTooDeepIsRefusedWithOneLineAndTheBatchGoesOn) {
   // Valid JSON a million levels deep inside a message of a known code.
   const std::string deep = R"({"pd":1500,"n":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";

@@ -47,7 +47,8 @@ class SelfNetworkTest : public Testing::EntryTest {
     VEYRUN_HOTFIX_FILL(&GameMain::UpdateNet, [this](GameMain*, bool bl, std::string_view name) {
       netReports.push_back(std::string(bl ? "true " : "false ") + std::string(name));
     });
-    VEYRUN_HOTFIX_FILL(&DataPool::AddServerData, [this](DataPool*, std::string text) { texts.push_back(text); });
+    VEYRUN_HOTFIX_FILL(&DataPool::AddServerMessage,
+                       [this](DataPool*, JsonMessagePtr message) { texts.push_back(message->text()); });
   }
   void TearDown() override {
     net.reset();

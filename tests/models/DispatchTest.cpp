@@ -88,7 +88,7 @@ class DispatchTest : public Testing::EntryTest {
 };
 
 #define RECORD_MSG(Class, op, label)                                       \
-  VEYRUN_HOTFIX_FILL(&Class::op, [this, Which](Class* self, const Json&) { \
+  VEYRUN_HOTFIX_FILL(&Class::op, [this, Which](Class* self, const auto&) { \
     steps.push_back(std::string(label) + Which(self));                     \
     return true;                                                           \
   })
@@ -161,7 +161,7 @@ TEST_F(DispatchTest, EachCodeRunsItsStepsInOrderBeforeItsEvent) {
 }
 
 TEST_F(DispatchTest, ARejectedMessageEndsItsCodeWithALogLineAndNoEvent) {
-  VEYRUN_HOTFIX_FILL(&RoleVo::Update, [this](RoleVo*, const Json&) {
+  VEYRUN_HOTFIX_FILL(&RoleVo::Update, [this](RoleVo*, const JsonView&) {
     steps.push_back("RoleVo.Update");
     return false;
   });

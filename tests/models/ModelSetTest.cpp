@@ -19,7 +19,7 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-bool Accept(DataPool&, const Json&) { return true; }
+bool Accept(DataPool&, const JsonMessage&) { return true; }
 
 Names StepNames(const ResponseTable& table, int32_t code) {
   Names names;

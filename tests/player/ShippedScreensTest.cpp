@@ -8,12 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedScreenFixture.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/ResponseSuccessData.h"
 #include "exploration/world/cells/TanSuo3DBaseCell.h"
 #include "exploration/world/cells/TanSuoCellBaseData.h"
+#if VEYRUN_DEV_TOOLS
+#include "exploration/ui/tools/TanSuoDevTools.h"
+#include "exploration/ui/tools/TanSuoJumpTaskTool.h"
+#include "ui/battle/dev/CeShiPVPPanel.h"
+#endif
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "models/hero/HeroVo.h"
@@ -28,26 +34,8 @@
 namespace Veyrun::Testing {
 namespace {
 
-class ShippedScreensTest : public ScreenTest {
+class ShippedScreensTest : public ShippedScreenTest {
  protected:
-  void SetUp() override {
-    ScreenTest::SetUp();
-    layers = PlayerHost::InstallLayers();
-    // The packages this build ships, as the player reads them (its desktop simulation).
-    PlayerHost::UseShippedPackages(Settings::Current());
-    YooAssetManager::SceneSettings settings;
-    settings.PlayMode = EPlayMode::EditorSimulateMode;
-    assets = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
-    std::optional<bool> status;
-    assets->Init([&](bool ok) { status = ok; });
-    ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
-    ASSERT_EQ(status, std::optional<bool>(true));
-  }
-  void TearDown() override {
-    ScreenTest::TearDown();
-    layers.End();
-  }
-
   // The asset at `path` (a prefab), loaded as the game loads it; null when it is not there.
   const Assets::PrefabAsset* LoadPrefab(const std::string& path) {
     std::optional<const Assets::Asset*> got;
@@ -56,8 +44,6 @@ class ShippedScreensTest : public ScreenTest {
     if (!RunUntil([&] { return got.has_value(); }) || !*got) return nullptr;
     return (*got)->As<Assets::PrefabAsset>();
   }
-
-  InstallScope layers;
 };
 
 TEST_F(ShippedScreensTest, TheExplorationScreensLoadByTheirPaths) {
@@ -181,6 +167,22 @@ TEST_F(ShippedScreensTest, TheHeroResetNoticeOpensItsRewardWindow) {
   for (const DropVo& vo : window->dropVos) shown.emplace_back(vo.itemType, vo.itemNum);
   EXPECT_EQ(shown, (std::vector<std::pair<int32_t, int64_t>>{{1, 10}, {2, 3}}));
 }
+
+#if VEYRUN_DEV_TOOLS
+// The battle test bench opens only from the testers' task tool: the placed tool reaches the
+// shipped bench.
+TEST_F(ShippedScreensTest, ThePlacedTaskToolOpensTheBattleTestBench) {
+  CreateManager();
+  TanSuoJumpTaskTool* tool = TanSuoDevTools::PlaceJumpTaskTool();
+  ASSERT_NE(tool, nullptr);
+  EXPECT_EQ(TanSuoDevTools::PlaceJumpTaskTool(), tool) << "placed once";
+  tool->OpenCeShiBattle();
+  ASSERT_TRUE(RunUntil([&] { return ui->GetPanelComponentById<CeShiPVPPanel>(PANEL_ID::CeShiPVPPanel) != nullptr; }));
+  EXPECT_EQ(log->Count("资源不存在："), 0u);
+  Engine::Object::Destroy(tool->gameObject());
+  RunFrames(1);
+}
+#endif
 
 }  // namespace
 }  // namespace Veyrun::Testing

@@ -92,7 +92,9 @@ TEST_F(ShippedTimelinesTest, EveryTrackFamilyIsOnATimelineOfAShippedTemplate) {
   }
   for (const Family& family : kFamilies) {
     EXPECT_TRUE(carrier.count(family.name)) << family.name << " is on no timeline the player ships";
-    if (carrier.count(family.name)) EXPECT_TRUE(assets->Lists(carrier[family.name])) << carrier[family.name];
+    if (carrier.count(family.name)) {
+      EXPECT_TRUE(assets->Lists(carrier[family.name])) << carrier[family.name];
+    }
   }
 }
 

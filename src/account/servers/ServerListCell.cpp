@@ -75,7 +75,7 @@ void ServerListCell::ShowView() {
   SetActive(txtLevel, hasRole);
   SetActive(imgIcon, hasRole);
   if (hasRole) {
-    if (Ui::Label* name = txtRoleName.Get()) name->text = UITool::EscapeMarkup(roleName);
+    UITool::SetPlayerText(txtRoleName.Get(), roleName);
     if (Ui::Label* rank = txtLevel.Get()) rank->text = LevelText(level);
     const StaticDataPool* tables = CellSources::LoadedTables();
     const StaticHeroVo* hero =

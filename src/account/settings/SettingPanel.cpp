@@ -197,7 +197,7 @@ void SettingPanel::ShowView(const Payload& obj) {
   const RoleVo* role = Role();
   const std::string name = role ? role->roleName : std::string();
   const bool longName = RoleNameRule::Length(name) > kMaxShownNameLength;
-  SetText(txtName, longName ? "Dravik" : UITool::EscapeMarkup(name));
+  UITool::SetPlayerText(txtName.Get(), longName ? "Dravik" : name);
   ShowObject(btnEditName, !longName);
   const StaticDataPool* tables = CellSources::LoadedTables();
   const StaticHeroVo* hero =
@@ -437,7 +437,7 @@ void SettingPanel::CreateRole(const Payload& obj) {
   }
   Tip(ok->get<bool>() ? "修改成功。" : "该名字已被使用。");
   const RoleVo* role = Role();
-  SetText(txtName, role ? UITool::EscapeMarkup(role->roleName) : std::string());
+  UITool::SetPlayerText(txtName.Get(), role ? role->roleName : "");
 }
 
 Prefab::Node SettingPanel::Describe(const char* name, bool withBind) {

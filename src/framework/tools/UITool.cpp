@@ -263,6 +263,16 @@ std::string UITool::EscapeMarkup(std::string_view text, const std::vector<std::s
   return out;
 }
 
+std::string UITool::PlayerText(const Ui::Label* label, std::string_view text) {
+  VEYRUN_HOTFIX(&UITool::PlayerText, label, text);
+  return label && !label->supportEncoding ? std::string(text) : EscapeMarkup(text);
+}
+
+void UITool::SetPlayerText(Ui::Label* label, std::string_view text) {
+  VEYRUN_HOTFIX(&UITool::SetPlayerText, label, text);
+  if (label) label->text = PlayerText(label, text);
+}
+
 std::string UITool::ColorHex(const Engine::Color& color, bool upperCase) {
   VEYRUN_HOTFIX(&UITool::ColorHex, color, upperCase);
   auto channel = [](float v) { return static_cast<unsigned>(std::lround(std::fmin(std::fmax(v, 0.0f), 1.0f) * 255.0f)); };

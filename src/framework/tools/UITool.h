@@ -12,6 +12,7 @@
 #include "platform/engine/math/MathTypes.h"
 
 namespace Veyrun::Ui {
+class Label;
 class Widget;
 }
 
@@ -45,6 +46,12 @@ class UITool {
   // in `keep` (the emoji tags) stay as they are, unless the label would read markup in one
   // ("[00]", "[ff0000]", "[-]"). Server texts are shown without it.
   static std::string EscapeMarkup(std::string_view text, const std::vector<std::string>& keep = {});
+  // The one way a screen puts a player's text (a name, a guild or team name, a remark) on a label
+  // of its own: escaped when the label reads markup, as written when it does not, so it shows as
+  // typed either way. A text that the game marks up around a player's part escapes that part.
+  static std::string PlayerText(const Ui::Label* label, std::string_view text);
+  // The label (null: nothing) shows `text` as typed.
+  static void SetPlayerText(Ui::Label* label, std::string_view text);
   // The six hex digits of a colour's red, green and blue (each clamped, rounded), as the label's
   // markup writes a colour.
   static std::string ColorHex(const Engine::Color& color, bool upperCase = false);

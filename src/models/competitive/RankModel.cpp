@@ -17,27 +17,32 @@ constexpr int32_t kCode = 1041;
 
 }  // namespace
 
-bool RankModel::Update(const Json& json) {
+bool RankModel::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&RankModel::Update, this, json);
   if (!Models::IsMessage(json, kWhere, kCode)) return false;
   const std::string prefix = std::string(kWhere) + ": response 1041: ";
   std::string notes;
   JsonFields::ReadKey(json, "rankType", rankType, &notes);
-  Models::ReadNested(json, "meRank", JsonPresence::Required, &notes, [&](const Json& me, std::string* why) {
+  Models::ReadNested(json, "meRank", JsonPresence::Required, &notes, [&](const JsonView& me, std::string* why) {
     auto next = std::make_shared<RankVo>();
     if (!next->Update(me, why, prefix + "key \"meRank\"")) return false;
     meRank = std::move(next);
     return true;
   });
   Models::LogKept(kWhere, kCode, notes);
-  if (const Json* list = Models::FindArray(json, "roleList", kWhere, kCode)) {
+  if (const JsonView list = Models::FindArray(json, "roleList", kWhere, kCode)) {
     std::vector<std::shared_ptr<RankVo>> entries;
+    entries.reserve(list.size());
     size_t position = 0;
+    // The rows' log prefix in one buffer: only its number changes from row to row.
+    std::string where = prefix + "key \"roleList\" element ";
+    const size_t stem = where.size();
     Models::ForEachElement(
-        *list, kWhere, kCode, "key \"roleList\" element", [&](const Json& element, std::string& why) {
+        list, kWhere, kCode, "key \"roleList\" element", [&](const JsonView& element, std::string& why) {
           auto entry = std::make_shared<RankVo>();
-          if (!entry->Update(element, &why, prefix + "key \"roleList\" element " + std::to_string(position++)))
-            return false;
+          where.resize(stem);
+          where += std::to_string(position++);
+          if (!entry->Update(element, &why, where)) return false;
           entries.push_back(std::move(entry));
           return true;
         });
@@ -47,7 +52,7 @@ bool RankModel::Update(const Json& json) {
 }
 
 const std::vector<ResponseTable::Row> RankModel::responseRows{
-    {1041, {MSG(rankModel, RankModel, Update)}},  // RESPONSE_RANK
+    {1041, {VIEW(rankModel, RankModel, Update)}},  // RESPONSE_RANK
 };
 
 }  // namespace Veyrun

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "models/competitive/RankVo.h"
@@ -22,7 +23,7 @@ class RankModel : public ModelBase {
 
   // 1041: one ranking; `meRank` and `ranks` become new records. False (nothing changed) when
   // a key is missing or malformed; a malformed entry of "roleList" is skipped and logged.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
 };
 
 }  // namespace Veyrun

@@ -26,18 +26,18 @@ const JsonLayout<RankVo>& Layout() {
 }
 
 // The optional team list under `key` as a new list; absent, it stays as it was (no team), and
-// one that is no array is noted.
+// one that is no array is noted. The team readers take trees: a row's team is made one.
 template <class Read>
-void OptionalTeam(const Json& obj, const char* key, std::string* reason, Read&& read) {
-  const Json* list = JsonFields::Find(obj, key);
+void OptionalTeam(const JsonView& obj, const char* key, std::string* reason, Read&& read) {
+  const JsonView list = JsonFields::Find(obj, key);
   if (!list) return;
-  if (!list->is_array()) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
-  read(*list);
+  if (!list.is_array()) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
+  read(list.ToTree());
 }
 
 }  // namespace
 
-bool RankVo::Update(const Json& obj, std::string* reason, const std::string& where) {
+bool RankVo::Update(const JsonView& obj, std::string* reason, const std::string& where) {
   VEYRUN_HOTFIX(&RankVo::Update, this, obj, reason, where);
   if (!Layout().Read(*this, obj, reason)) return false;
   std::vector<int32_t> cells;

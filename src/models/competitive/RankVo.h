@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "models/collections/ChengHaoVo.h"
 #include "models/hero/HeroVo.h"
 #include "tables/battle/SkillMainLevelVo.h"
@@ -41,7 +42,7 @@ class RankVo {
   // (record unchanged, `reason` set) when it is no object; a key that cannot be read keeps its
   // field (noted in `reason`), and a hero or skill element that cannot be read is skipped with a
   // log line starting with `where`.
-  bool Update(const Json& obj, std::string* reason = nullptr, const std::string& where = "RankVo.Update");
+  bool Update(const JsonView& obj, std::string* reason = nullptr, const std::string& where = "RankVo.Update");
 };
 
 }  // namespace Veyrun

@@ -163,7 +163,7 @@ class RoleReportSender {
 
 }  // namespace
 
-bool RoleVo::Update(const Json& json) {
+bool RoleVo::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&RoleVo::Update, this, json);
   RoleInfoMessage next;
   static_cast<RoleVo&>(next) = *this;
@@ -172,7 +172,7 @@ bool RoleVo::Update(const Json& json) {
   next._lastjingyan = jingyan;
   next.guideId = std::max(guideId, next.incomingGuideId);
 
-  const Json* yearValue = JsonFields::Find(json, "year");
+  const JsonView yearValue = JsonFields::Find(json, "year");
   const bool ageGiven = yearValue && JsonFields::Check(JsonKind::Int32, *yearValue, nullptr);
   if (ageGiven && GameMain::instance) {
     next.year = StaticTestAgePool::AgeForLimits(next.year, GameMain::instance->userName);
@@ -314,9 +314,10 @@ void RoleVo::SaveMyServer() {
 namespace {
 
 // 1002: the new role's name and template, only when "ok" is true.
-const ResponseStep kCreateRole{"RoleVo.CreateRole", [](DataPool& p, const Json& m) {
-                                 auto ok = m.find("ok");
-                                 if (ok == m.end() || !ok->is_boolean() || !ok->get<bool>()) return true;
+const ResponseStep kCreateRole{"RoleVo.CreateRole", [](DataPool& p, const JsonMessage& message) {
+                                 const JsonView m = message.View();
+                                 const JsonView ok = m.Find("ok");
+                                 if (!ok.is_boolean() || !ok.AsBool()) return true;
                                  RoleVo* role = Models::Present<RoleVo, "roleVo">(p);
                                  if (!role) return false;
                                  std::string notes;
@@ -330,7 +331,7 @@ const ResponseStep kCreateRole{"RoleVo.CreateRole", [](DataPool& p, const Json& 
 
 const std::vector<ResponseTable::Row> RoleVo::responseRows{
     {1001,
-     {MSG(roleVo, RoleVo, Update), REFRESH(systemOpenModel, SystemOpenModel, Update),
+     {VIEW(roleVo, RoleVo, Update), REFRESH(systemOpenModel, SystemOpenModel, Update),
       REFRESH(everydayTaskModel, EverydayTaskModel, CheckOpen), REFRESH(active15Model, Active15Model, CheckOpen),
       REFRESH(tanSuoModel, TanSuoModel, UpdateRoleLevel), REFRESH(buZhenModel, BuZhenModel, UpdateZhenNum),
       REFRESH(tanSuoModel, TanSuoModel, CheckTaskFinish)}},  // RESPONSE_ROLE_INFO

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 
@@ -33,7 +34,7 @@ class RoleVo : public ModelBase {
 
   // 1001. A key that is missing or of the wrong kind keeps its field's value (logged) and the
   // rest applies; only a message that is no object is rejected, the record unchanged.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // "name1" and "name2", each kept when it cannot be read.
   bool UpdateCitySet(const Json& json);
   const std::string& GetPlatUserId() const;

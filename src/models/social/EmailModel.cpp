@@ -6,7 +6,7 @@
 
 namespace Veyrun {
 
-bool EmailModel::Update(const Json& json) {
+bool EmailModel::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&EmailModel::Update, this, json);
   return Models::ApplyMails(cells, json, "EmailModel.Update", 1050);
 }
@@ -33,7 +33,7 @@ void EmailModel::UpdateTip() {
 }
 
 const std::vector<ResponseTable::Row> EmailModel::responseRows{
-    {1050, {MSG(emailModel, EmailModel, Update)}},  // RESPONSE_EMAIL
+    {1050, {VIEW(emailModel, EmailModel, Update)}},  // RESPONSE_EMAIL
 };
 
 }  // namespace Veyrun

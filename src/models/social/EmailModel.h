@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "models/social/EmailVo.h"
@@ -26,7 +27,7 @@ class EmailModel : public ModelBase {
   // each element's "a"; any other value changes nothing. A message without the number
   // "operate", or (for 1 and 2) the array "emails", is rejected; an element without its "a"
   // (or malformed) is skipped with a log line.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   Mail GetEmail(int32_t id) const;
   // The mails of that kind, in list order.
   std::vector<Mail> GetEmails(int32_t eType) const;

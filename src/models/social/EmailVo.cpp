@@ -23,7 +23,7 @@ const JsonLayout<EmailVo>& MailLayout() {
 
 }  // namespace
 
-bool EmailVo::Update(const Json& json, std::string* reason) {
+bool EmailVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&EmailVo::Update, this, json, reason);
   if (!MailLayout().Read(*this, json, reason)) return false;
   // The body is taken only while the record has none, so a body once received stays.

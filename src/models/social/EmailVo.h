@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/DropVo.h"
 
 namespace Veyrun {
@@ -19,7 +20,7 @@ class EmailVo {
   // "g" rewards claimed, "h" sender, "i" read. A body once received stays; an empty sender
   // becomes the system. False (nothing changed) when it is no object or "a" cannot be read;
   // another key that cannot be read keeps its field, noted in `reason`.
-  bool Update(const Json& json, std::string* reason = nullptr);
+  bool Update(const JsonView& json, std::string* reason = nullptr);
 
   int32_t id = 0;
   int32_t eType = 0;

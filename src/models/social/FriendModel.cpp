@@ -53,28 +53,28 @@ int32_t Pages(const std::vector<std::string>& list) {
 
 // Calls `take(id, position)` for each role id of the array under `key`; a missing array is
 // logged, an element that is no text skipped and logged.
-template <class Take, class J = Json>
-void ForEachId(const J& json, const char* key, std::string_view where, int32_t code, Take&& take) {
-  const J* list = Models::FindArray(json, key, where, code);
+template <class Take>
+void ForEachId(const JsonView& json, const char* key, std::string_view where, int32_t code, Take&& take) {
+  const JsonView list = Models::FindArray(json, key, where, code);
   if (!list) return;
-  Models::ForEachElement(*list, where, code, std::string("\"") + key + "\" element",
-                         [&, position = size_t{0}](const J& element, std::string& reason) mutable {
+  Models::ForEachElement(list, where, code, std::string("\"") + key + "\" element",
+                         [&, position = size_t{0}](const JsonView& element, std::string& reason) mutable {
                            const size_t at = position++;
                            if (!element.is_string()) {
                              reason = "not a role id";
                              return false;
                            }
-                           take(element.template get<std::string>(), at);
+                           take(element.get<std::string>(), at);
                            return true;
                          });
 }
 
 // Merges each role of `list` into `into` by its "b"; a role without one is skipped and logged.
-template <class J = Json>
-void MergeRoles(const J& list, std::vector<std::shared_ptr<FriendVo>>& into, std::string_view where, int32_t code) {
+void MergeRoles(const JsonView& list, std::vector<std::shared_ptr<FriendVo>>& into, std::string_view where,
+                int32_t code) {
   KeyedMerge::MergeEach(
       into, list, [](const FriendVo& vo) { return vo.roleId; }, KeyedMerge::IdKey<std::string>{"b"},
-      [](FriendVo& vo, const J& element, std::string* notes) { return vo.Update(element, notes); },
+      [](FriendVo& vo, const JsonView& element, std::string* notes) { return vo.Update(element, notes); },
       {where, code, "role"});
 }
 
@@ -99,13 +99,13 @@ class HeldIds {
   std::unordered_set<std::string> ids_;
 };
 
-size_t ArraySize(const Json& json, const char* key) {
-  const Json* list = JsonFields::Find(json, key);
-  return list && list->is_array() ? list->size() : 0;
+size_t ArraySize(const JsonView& json, const char* key) {
+  const JsonView list = JsonFields::Find(json, key);
+  return list.is_array() ? list.size() : 0;
 }
 
 // Appends each id of the array under `key` that `into` does not hold yet.
-void AppendNewIds(const Json& json, const char* key, std::vector<std::string>& into, std::string_view where) {
+void AppendNewIds(const JsonView& json, const char* key, std::vector<std::string>& into, std::string_view where) {
   HeldIds held(into, ArraySize(json, key));
   ForEachId(json, key, where, kListCode, [&](const std::string& id, size_t) {
     if (held.Holds(id)) return;
@@ -119,7 +119,7 @@ void AppendNewIds(const Json& json, const char* key, std::vector<std::string>& i
 FriendModel::FriendModel() : otherRoleInfo(std::make_shared<RoleSimpleInfo>()) {}
 FriendModel::~FriendModel() = default;
 
-bool FriendModel::Update(const Json& json) {
+bool FriendModel::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&FriendModel::Update, this, json);
   if (json.is_null()) return true;
   Counters counters{0, zengsongTime, lingquTime, qiecuoTime};
@@ -137,23 +137,26 @@ bool FriendModel::Update(const Json& json) {
   return true;
 }
 
-void FriendModel::AddData(const Json& json) {
+void FriendModel::AddData(const JsonView& json) {
   VEYRUN_HOTFIX(&FriendModel::AddData, this, json);
   constexpr std::string_view where = "FriendModel.AddData";
-  if (const Json* list = Models::FindArray(json, "roleList", where, kListCode))
-    MergeRoles(*list, roles, where, kListCode);
+  if (const JsonView list = Models::FindArray(json, "roleList", where, kListCode)) MergeRoles(list, roles, where, kListCode);
   const IdList added[] = {{"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}};
   for (const IdList& list : added) AppendNewIds(json, list.first, *list.second, where);
-  const Json* times = JsonFields::Find(json, "applyTimes");
-  if (times && !times->is_array()) times = nullptr;
+  JsonView times = JsonFields::Find(json, "applyTimes");
+  if (!times.is_array()) times = JsonView();
+  // The times are walked in step with the ids.
+  JsonView::Iterator nextTime = times.begin();
+  size_t timePosition = 0;
   HeldIds applied(applyIds, ArraySize(json, "applyIds"));
   ForEachId(json, "applyIds", where, kListCode, [&](const std::string& id, size_t position) {
+    for (; nextTime != times.end() && timePosition < position; ++nextTime) ++timePosition;
     if (applied.Holds(id)) return;
     // Kept parallel whatever the message holds: a missing time reads as 0.
+    const JsonView at = nextTime != times.end() && timePosition == position ? *nextTime : JsonView();
     int64_t time = 0;
-    const Json* at = times && position < times->size() ? &(*times)[position] : nullptr;
-    if (at && at->is_number_integer())
-      time = at->get<int64_t>();
+    if (at.is_number_integer())
+      time = at.AsInt64();
     else
       Models::LogMessageProblem(where, kListCode,
                                 "request " + std::to_string(position) + " has no time in \"applyTimes\"; 0 kept");
@@ -161,11 +164,11 @@ void FriendModel::AddData(const Json& json) {
     applyTimes.push_back(time);
     applied.Appended(id);
   });
-  const Json* black = JsonFields::Find(json, "blackList");
-  if (black && !black->is_null()) AppendNewIds(json, "blackList", blacklist, where);
+  const JsonView black = JsonFields::Find(json, "blackList");
+  if (black && !black.is_null()) AppendNewIds(json, "blackList", blacklist, where);
 }
 
-void FriendModel::DeleteData(const Json& json) {
+void FriendModel::DeleteData(const JsonView& json) {
   VEYRUN_HOTFIX(&FriendModel::DeleteData, this, json);
   constexpr std::string_view where = "FriendModel.DeleteData";
   const IdList removed[] = {
@@ -283,7 +286,7 @@ bool FriendModel::CanLingQu() const {
 }
 
 const std::vector<ResponseTable::Row> FriendModel::responseRows{
-    {1026, {MSG(friendModel, FriendModel, Update)}},               // RESPONSE_FRIEND_IFNO
+    {1026, {VIEW(friendModel, FriendModel, Update)}},               // RESPONSE_FRIEND_IFNO
     {1027, {MSG(friendModel, FriendModel, UpdateTuiJian)}},        // RESPONSE_FRIEND_TUIJIAN_IFNO
     {1028, {MSG(friendModel, FriendModel, UpdateQieCuo)}},         // RESPONSE_FRIEND_QIECUO_START
     {1042, {MSG(friendModel, FriendModel, UpdateFriendFindVo)}},   // RESPONSE_FRIEND_FIND_INFO

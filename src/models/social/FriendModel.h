@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "models/role/RoleSimpleInfo.h"
@@ -36,12 +37,12 @@ class FriendModel : public ModelBase {
   // 1026: the daily counters, then the lists of an add or a delete, then the page counts. A null
   // message changes nothing; one without a readable operate, which says what it does, is
   // rejected; a counter or list that cannot be read keeps its value (logged).
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // The lists of an add: records merged by role id, ids appended once each, a request with its
   // time. An element that is no role id (or no role) is skipped and logged.
-  void AddData(const Json& json);
+  void AddData(const JsonView& json);
   // The ids of each list taken out of it; a request takes its time along.
-  void DeleteData(const Json& json);
+  void DeleteData(const JsonView& json);
   // Removes the first element equal to roleId, if any.
   static void DeleteString(const std::string& roleId, std::vector<std::string>& ary);
   // 1027: both recommendation lists replaced; one the message lacks stays (logged).

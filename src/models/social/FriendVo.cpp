@@ -21,7 +21,7 @@ const JsonLayout<FriendVo>& Layout() {
 
 }  // namespace
 
-bool FriendVo::Update(const Json& json, std::string* reason) {
+bool FriendVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&FriendVo::Update, this, json, reason);
   return Layout().Read(*this, json, reason);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 
 namespace Veyrun {
 
@@ -20,7 +21,7 @@ class FriendVo {
 
   // "a" to "f"; false (record unchanged, `reason` set) when it is no object or the role id "b"
   // cannot be read; another key that cannot be read keeps its field, noted in `reason`.
-  bool Update(const Json& json, std::string* reason = nullptr);
+  bool Update(const JsonView& json, std::string* reason = nullptr);
 };
 
 }  // namespace Veyrun

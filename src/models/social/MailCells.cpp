@@ -17,7 +17,7 @@ constexpr int32_t kOperateMerge = 1;
 constexpr int32_t kOperateRemove = 2;
 
 // The operate code, which says what the message does; false (logged) when it cannot be read.
-bool ReadOperate(const Json& json, std::string_view where, int32_t code, int32_t& operate) {
+bool ReadOperate(const JsonView& json, std::string_view where, int32_t code, int32_t& operate) {
   struct Operate {
     int32_t value = 0;
   } read;
@@ -30,19 +30,19 @@ bool ReadOperate(const Json& json, std::string_view where, int32_t code, int32_t
 
 }  // namespace
 
-bool MailsReadable(const Json& json, std::string_view where, int32_t code) {
+bool MailsReadable(const JsonView& json, std::string_view where, int32_t code) {
   int32_t operate = 0;
   return ReadOperate(json, where, code, operate);
 }
 
-bool ApplyMails(std::vector<Mail>& cells, const Json& json, std::string_view where, int32_t code) {
+bool ApplyMails(std::vector<Mail>& cells, const JsonView& json, std::string_view where, int32_t code) {
   int32_t operate = 0;
   if (!ReadOperate(json, where, code, operate)) return false;
   if (operate != kOperateMerge && operate != kOperateRemove) return true;
-  const Json* list = FindArray(json, "emails", where, code);
+  const JsonView list = FindArray(json, "emails", where, code);
   if (!list) return true;
   if (operate == kOperateRemove) {
-    ForEachElement(*list, where, code, "removal", [&cells](const Json& element, std::string& notes) {
+    ForEachElement(*list, where, code, "removal", [&cells](const JsonView& element, std::string& notes) {
       int32_t mailId = 0;
       if (!KeyedMerge::IdKey<int32_t>{"a"}(element, mailId, &notes)) return false;
       auto it = std::find_if(cells.begin(), cells.end(), [mailId](const Mail& vo) { return vo->id == mailId; });
@@ -53,7 +53,7 @@ bool ApplyMails(std::vector<Mail>& cells, const Json& json, std::string_view whe
   }
   KeyedMerge::MergeEach(
       cells, *list, [](const EmailVo& vo) { return vo.id; }, KeyedMerge::IdKey<int32_t>{"a"},
-      [](EmailVo& vo, const Json& element, std::string* notes) { return vo.Update(element, notes); },
+      [](EmailVo& vo, const JsonView& element, std::string* notes) { return vo.Update(element, notes); },
       {where, code, "mail"});
   return true;
 }

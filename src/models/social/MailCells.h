@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 
 namespace Veyrun {
 
@@ -22,9 +23,9 @@ using Mail = std::shared_ptr<EmailVo>;
 // number "operate", which says what it does, is rejected, logged under `where` and `code`;
 // without the array "emails" nothing changes (logged); an element without its "a" is skipped
 // and a mail's key that cannot be read keeps its field, each with a log line.
-bool ApplyMails(std::vector<Mail>& cells, const Json& json, std::string_view where, int32_t code);
+bool ApplyMails(std::vector<Mail>& cells, const JsonView& json, std::string_view where, int32_t code);
 // Whether ApplyMails would accept the message; logs why not.
-bool MailsReadable(const Json& json, std::string_view where, int32_t code);
+bool MailsReadable(const JsonView& json, std::string_view where, int32_t code);
 Mail FindMail(const std::vector<Mail>& cells, int32_t id);
 // The mails of that kind, in list order.
 std::vector<Mail> MailsOfType(const std::vector<Mail>& cells, int32_t eType);

@@ -28,7 +28,7 @@ TEST_F(TalkingDataManagerTest, TheEntryObjectHoldsTheFirstFacade) {
 TEST_F(TalkingDataManagerTest, TheLoginAnswerSetsUpTheAccount) {
   int calls = 0;
   VEYRUN_HOTFIX_FILL(&TalkingDataManager::InitTDGAAccount, [&calls](TalkingDataManager*) { ++calls; });
-  EXPECT_TRUE(GameMain::kInitTDGAAccount.run(*pool, Json::parse(R"({"pd":1000})")));
+  EXPECT_TRUE(GameMain::kInitTDGAAccount.run(*pool, JsonMessage(Json::parse(R"({"pd":1000})"))));
   EXPECT_EQ(calls, 1);
 }
 

@@ -73,6 +73,7 @@ TEST_F(ZhaoMuPanelTest, DrawsAskForDiamondsOnlyForMissingTickets) {
       {"no ticket, single", 0, 1, false, "单抽券不足，是否立即消耗100钻石购买1张单抽券并招募", Start1},
       {"one ticket, single", 1, 1, false, "", Start1},
       {"three tickets, ten", 3, 1, true, "单抽券不足，是否立即消耗630钻石购买7张单抽券并招募", Start2},
+      {"nine tickets, ten", 9, 1, true, "单抽券不足，是否立即消耗90钻石购买1张单抽券并招募", Start2},
       {"ten tickets, ten", 10, 1, true, "", Start2},
       {"free ten draw", 3, 0, true, "", Start2},
   };

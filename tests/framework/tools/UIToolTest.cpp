@@ -363,5 +363,20 @@ TEST(UIToolEscapeMarkup, PlayerTextShowsAsTypedAndOnlyEmojiTagsStay) {
   EXPECT_EQ(Ui::Label::StripColorTags(notice), "[ff0000]");
 }
 
+// A player's text set on a label shows as typed whether the label reads markup or not: escaped for
+// the one, as written for the other (an escape there would show). No label: nothing happens.
+TEST_F(UIToolTest, PlayerTextShowsAsTypedOnLabelsWithAndWithoutMarkup) {
+  const std::string typed = "[ff0000]红[-][00]";
+  for (bool markup : {true, false}) {
+    SCOPED_TRACE(markup ? "reads markup" : "reads no markup");
+    Ui::Label* label = Engine::GameObject::Create("txtName")->AddComponent<Ui::Label>();
+    label->supportEncoding = markup;
+    UITool::SetPlayerText(label, typed);
+    EXPECT_EQ(label->printedText(), typed);
+    EXPECT_EQ(label->text, UITool::PlayerText(label, typed));
+  }
+  UITool::SetPlayerText(nullptr, typed);
+}
+
 }  // namespace
 }  // namespace Veyrun

@@ -204,7 +204,8 @@ TEST_P(Normal3DSceneTest, TheLastCellInReachInListOrderIsReported) {
   Normal3DBaseCell* diagonal = MakeCell(At(5, 3));
   Normal3DBaseCell* far = MakeCell(At(7, 3));
   Normal3DBaseCell* tight = MakeCell(At(3, 3), 3);
-  for (Normal3DBaseCell* cell : {near, diagonal, far, tight}) cell->Create(scene->astar, scene.Get());
+  Normal3DBaseCell* edge = MakeCell(At(3, 3), 4);
+  for (Normal3DBaseCell* cell : {near, diagonal, far, tight, edge}) cell->Create(scene->astar, scene.Get());
 
   struct Case {
     std::vector<Normal3DBaseCell*> list;
@@ -214,6 +215,7 @@ TEST_P(Normal3DSceneTest, TheLastCellInReachInListOrderIsReported) {
       {{diagonal, near}, near},
       {{near, far}, near},          // 20 > 18
       {{far, tight}, nullptr},      // 4 > 3
+      {{far, edge}, edge},          // 4 = 4: on its edge is in reach
       {{}, nullptr},
   };
   for (const Case& c : cases) {

@@ -89,8 +89,6 @@ void ShowWidget(Ui::Widget* widget, bool shown) {
   if (widget) widget->gameObject()->SetActive(shown);
 }
 
-std::string Plain(const std::string& text) { return UITool::EscapeMarkup(text); }
-
 void LogOnce(const std::string& key, const std::string& what) {
   if (::Veyrun::LogOnce::First("arena " + key)) Engine::Debug::LogError(what);
 }

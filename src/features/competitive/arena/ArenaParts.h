@@ -50,8 +50,6 @@ void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text);
 // The sprite named, at its natural size when `natural`.
 void SetSprite(const Engine::Ref<Ui::Sprite>& sprite, const std::string& name, bool natural = true);
 void ShowWidget(Ui::Widget* widget, bool shown);
-// A player's own text for a markup label: "[" cannot open a colour or a link.
-std::string Plain(const std::string& text);
 // Logs `what` once per process for each `key`.
 void LogOnce(const std::string& key, const std::string& what);
 

@@ -205,7 +205,7 @@ void PVPChallengeBar::ShowView() {
     ArenaParts::LogOnce("PVPChallengeBar.rank." + std::to_string(role.level),
                         "PVPChallengeBar: rank level " + std::to_string(role.level) +
                             " has no Config/ZhuJueWeiJie row; its name is left as it was");
-  SetText(txtName, ArenaParts::Plain(role.roleName));
+  UITool::SetPlayerText(txtName.Get(), role.roleName);
   ShowSkills(skillIcon, role.skills, true, "PVPChallengeBar");
   const std::vector<Ui::Widget*> shown = ShowHeroes(heroIcon, role.poses, role.heros, "PVPChallengeBar");
   if (Ui::Widget* row = widgetHero.Get()) UITool::SetWidgetCenter(row, shown, true, 0);

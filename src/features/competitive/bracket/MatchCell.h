@@ -193,7 +193,7 @@ auto ShowCellCard(const Cell& cell, int side, const Match& match, const char* wh
     SetText(name, "");
     return card;
   }
-  SetText(name, UITool::EscapeMarkup(card->roleName));
+  UITool::SetPlayerText(name.Get(), card->roleName);
   return card;
 }
 

@@ -157,7 +157,7 @@ void DravikCCCSidesPanel::ShowSide(const BatVideoRoleVo* side, int camp) {
     icon->gameObject()->SetActive(heros[i] != nullptr);
     if (heros[i]) icon->Create(heros[i].get());
   }
-  SetText(camp == 1 ? txtName0 : txtName1, side ? UITool::EscapeMarkup(side->roleName) : "");
+  UITool::SetPlayerText((camp == 1 ? txtName0 : txtName1).Get(), side ? side->roleName : "");
   if (side) textures_.LoadHeroPortrait(side->templateId, camp == 1 ? imgIcon0 : imgIcon1);
   const auto& skills = camp == 1 ? imgSkills1 : imgSkills2;
   for (size_t i = 0; i < skills.size(); ++i) {

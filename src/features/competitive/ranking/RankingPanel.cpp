@@ -14,6 +14,7 @@
 #include "features/competitive/ranking/RankingBars.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/widgets/SelectGroup.h"
@@ -168,7 +169,7 @@ void RankingBar::Show() {
   }
   SetText(txtRank, std::to_string(entry.rank));
   SetText(txtZhanLi, std::to_string(entry.zhanli));
-  SetText(txtName, ArenaParts::Plain(entry.roleName));
+  UITool::SetPlayerText(txtName.Get(), entry.roleName);
 
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticZhuJueWeiJieVo* band =

@@ -355,7 +355,7 @@ void XueZhanChallengeResultPanel::ShowSelf() {
   const int32_t mvpId = mvp ? mvp->heroId : 0;
   const XueZhanModel* model = Model();
   const RoleVo* role = Role();
-  SetText(txtNameMe, role ? UITool::EscapeMarkup(role->roleName) : std::string());
+  UITool::SetPlayerText(txtNameMe.Get(), role ? role->roleName : "");
   const int32_t last = model ? model->lastJiFen : 0;
   const int32_t now = model ? model->jifen : 0;
   SetText(txtJiFenMe, std::to_string(last));
@@ -385,7 +385,7 @@ void XueZhanChallengeResultPanel::ShowEnemy() {
   const int32_t mvpId = mvp ? mvp->heroId : 0;
   const BattleVideoModel* video = Video();
   const BatVideoRoleVo* side = video ? video->roleVo_B.get() : nullptr;
-  SetText(txtNameEnemy, side ? UITool::EscapeMarkup(side->roleName) : std::string());
+  UITool::SetPlayerText(txtNameEnemy.Get(), side ? side->roleName : "");
   SetText(txtJiFenEnemy, std::to_string(side ? side->jifen : 0));
   SetText(txtZhanLiEnemy, std::to_string(side ? side->zhanli : 0));
   const std::vector<OpponentHero> heroes = OpponentHeroes(side, "XueZhanChallengeResultPanel");

@@ -106,7 +106,7 @@ void XueZhanPiPeiPanel::ShowSelf() {
   VEYRUN_HOTFIX(&XueZhanPiPeiPanel::ShowSelf, this);
   const RoleVo* role = Role();
   const XueZhanModel* model = Model();
-  SetText(txtNameMe, role ? UITool::EscapeMarkup(role->roleName) : std::string());
+  UITool::SetPlayerText(txtNameMe.Get(), role ? role->roleName : "");
   SetText(txtJiFenMe, std::to_string(model ? model->jifen : 0));
   if (role) Portrait(role->templateId, imgHeadMe);
   const std::vector<HeroVo*> heroes = FormationHeroes();
@@ -128,7 +128,7 @@ void XueZhanPiPeiPanel::ShowPiPei() {
   targetPiPeiTime = Now() + timeReflash;
   const XueZhanModel* model = Model();
   const FakeOpponent fake = FakeOpponentRoll::Roll(zhanliMe, model ? model->jifen : 0);
-  if (fake.found) SetText(txtNameEnemy, UITool::EscapeMarkup(fake.name));
+  if (fake.found) UITool::SetPlayerText(txtNameEnemy.Get(), fake.name);
   SetText(txtZhanLiEnemy, std::to_string(fake.zhanli));
   SetText(txtJiFenEnemy, std::to_string(fake.jifen));
   if (fake.found) Portrait(fake.templateId, imgHeadEnemy);
@@ -140,7 +140,7 @@ void XueZhanPiPeiPanel::ShowPiPeiResult() {
   const BatVideoRoleVo* side = video ? video->roleVo_B.get() : nullptr;
   if (!side) Engine::Debug::LogError("XueZhanPiPeiPanel: the battle record has no opponent; the fake one stays");
   if (side) {
-    SetText(txtNameEnemy, UITool::EscapeMarkup(side->roleName));
+    UITool::SetPlayerText(txtNameEnemy.Get(), side->roleName);
     SetText(txtJiFenEnemy, std::to_string(side->jifen));
     SetText(txtZhanLiEnemy, std::to_string(side->zhanli));
     Portrait(side->templateId, imgHeadEnemy);

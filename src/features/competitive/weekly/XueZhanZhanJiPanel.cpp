@@ -79,7 +79,7 @@ void XueZhanZhanJiBar::ShowView() {
   ShowObject(objWin, vo->winCamp == 1);
   ShowObject(objLose, vo->winCamp == 2);
   WeeklyParts::SetText(txtJiFen, std::to_string(vo->jifen));
-  WeeklyParts::SetText(txtName, UITool::EscapeMarkup(vo->roleName));
+  UITool::SetPlayerText(txtName.Get(), vo->roleName);
   WeeklyParts::SetText(txtZhanLi, std::to_string(vo->zhanli));
   assetHandles.NewShow();
   BracketParts::Portrait(assetHandles, vo->templateId, imgIcon);

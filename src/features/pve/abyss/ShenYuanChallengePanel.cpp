@@ -251,7 +251,7 @@ void ShenYuanChallengePanel::ShowView(const Payload& unused) {
   const auto leader = data.progress == kStages ? ShenYuanRules::FindMember(group, data.bestRoleId) : nullptr;
   ShowObject(btnBest, leader != nullptr);
   if (leader) {
-    SetText(txtBestName, UITool::EscapeMarkup(leader->roleName));
+    UITool::SetPlayerText(txtBestName.Get(), leader->roleName);
     SetText(txtBestServer, ShenYuanRules::ServerNameOf(leader->serverId));
   }
 }

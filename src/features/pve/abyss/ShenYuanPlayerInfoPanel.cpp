@@ -196,7 +196,7 @@ void ShenYuanPlayerInfoPanel::ShowView(const Payload& unused) {
         component->Create(title, Ui::Pivot::Center, level, kTitleDepth);
     });
   }
-  SetFitted(txtName, UITool::EscapeMarkup(d.roleName));
+  SetFitted(txtName, UITool::PlayerText(txtName.Get(), d.roleName));
   if (const StaticZhuJueWeiJieVo* rank =
           tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(d.level) : nullptr)
     PveParts::ShowRank(rank->lLevel, rank->sLevel, imgWeiJie, txtWeiJieLevel, txtWeiJie);

@@ -122,7 +122,7 @@ void ShenYuanRankingCell::ShowView() {
   if (!model || !m) return;
   ShowObject(objMe, m->roleId == OwnRoleId());
   LoadPortrait(assetHandles, m->templateId, imgIcon);
-  SetText(txtName, m->roleName);
+  UITool::SetPlayerText(txtName.Get(), m->roleName);
   const ShenYuanRankMarks marks = RankMarks(model->shenYuanGroup, *m, rankType);
   ShowObject(objWeiCanZhan, marks.weiCanZhan);
   ShowObject(objSheng, marks.sheng);

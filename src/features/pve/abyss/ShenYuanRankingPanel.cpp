@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "base/HotFix.h"
-#include "features/pve/abyss/ShenYuanRankingComponent.h"
 #include "features/pve/abyss/ShenYuanPlayerInfoPanel.h"
+#include "features/pve/abyss/ShenYuanRankingComponent.h"
 #include "features/pve/abyss/ShenYuanRules.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
@@ -81,7 +82,7 @@ void ShenYuanRankingBar::ShowView() {
   if (!model || !m) return;
   ShowObject(objMe, m->roleId == OwnRoleId());
   ShenYuanRankingCell::LoadPortrait(assetHandles, m->templateId, imgIcon);
-  SetText(txtName, m->roleName);
+  UITool::SetPlayerText(txtName.Get(), m->roleName);
   const ShenYuanRankMarks marks = RankMarks(model->shenYuanGroup, *m, rankType);
   ShowObject(objWeiCanZhan, marks.weiCanZhan);
   ShowObject(objCanZhan, !marks.weiCanZhan);

@@ -9,6 +9,7 @@
 #include "base/HotFix.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
@@ -148,9 +149,9 @@ void ZJWXBossUpdateRecodePanel::ShowView() {
   const auto orMax = [](int32_t v) { return v == -1 ? INT32_MAX : v; };
   const std::string me = OwnName();
   SetText(txtZhanLi, std::to_string(std::min(orMax(model_ZhanLi), myzhanli)));
-  SetText(txtZhanLiName, me);
+  UITool::SetPlayerText(txtZhanLiName.Get(), me);
   SetText(txtFast, BossLadderText::Frames(std::min(orMax(model_fast_Time), mytime)));
-  SetText(txtFastName, me);
+  UITool::SetPlayerText(txtFastName.Get(), me);
   LoadOwnPortrait(this, iconZhanLi, "ZJWXBossUpdateRecodePanel");
   LoadOwnPortrait(this, iconFast, "ZJWXBossUpdateRecodePanel");
 }
@@ -195,7 +196,7 @@ void WuXianBossUpdateRecodePanel::Create(int64_t my_Dmg, int32_t my_Time) {
 
 void WuXianBossUpdateRecodePanel::ShowView() {
   VEYRUN_HOTFIX(&WuXianBossUpdateRecodePanel::ShowView, this);
-  SetText(txtZuiJiaName, OwnName());
+  UITool::SetPlayerText(txtZuiJiaName.Get(), OwnName());
   SetText(txtZuiJiaDmg, AITool::ZipNumber(myDmg));
   SetText(txtZuiJiaTime, BossLadderText::Frames(mytime));
   LoadOwnPortrait(this, iconZuiJia, "WuXianBossUpdateRecodePanel");

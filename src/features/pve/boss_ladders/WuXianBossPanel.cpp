@@ -232,7 +232,7 @@ void WuXianBossBar::ShowView() {
     } else if (!hero) {
       Debug::LogWarning("WuXianBossBar: no hero row " + std::to_string(best->templateId) + "; the portrait stays unloaded");
     }
-    SetText(txtZuiJiaName, best->roleName);
+    UITool::SetPlayerText(txtZuiJiaName.Get(), best->roleName);
     SetText(txtZuiJiaDmg, AITool::ZipNumber(best->makeDmg));
     SetText(txtZuiJiaTime, BossLadderText::Seconds(best->clearTime));
   } else {

@@ -23,6 +23,7 @@
 #include "features/pve/boss_ladders/ZhongJiWuXianSmallPanels.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/IRewardDisplay.h"
 #include "framework/ui/PanelId.h"
@@ -289,7 +290,7 @@ void ZhongJiWuXianPanel::ShowRecord(const std::shared_ptr<ActBossInfoVo>& record
   if (record && record->templateId != 0) {
     if (portrait) portrait->gameObject()->SetActive(true);
     ShowObject(none, false);
-    SetText(name, record->roleName);
+    UITool::SetPlayerText(name.Get(), record->roleName);
     const StaticDataPool* tables = StaticDataPool::instance;
     const StaticHeroVo* hero =
         tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(record->templateId) : nullptr;

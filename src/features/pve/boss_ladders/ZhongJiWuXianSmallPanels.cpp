@@ -15,6 +15,7 @@
 #include "core/packets/AdventurePackets.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/IRewardDisplay.h"
 #include "framework/ui/PanelId.h"
@@ -243,7 +244,7 @@ void ZhongJiWuXianTipPanel::Create(int32_t type) {
   const std::string bosses = std::to_string(model ? model->lastOpenLevel : 0);
   SetText(txtDescZCJJ, "[9d927c]Dravik大人，您在上次活动中发挥神勇你，击败[fff1ce]" + bosses +
                            "[9d927c]名boss，这次一定能再创佳绩");
-  SetText(txtName, role ? role->roleName : "");
+  UITool::SetPlayerText(txtName.Get(), role ? role->roleName : "");
   SetText(txtBossNum, bosses);
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroVo* hero = role && tables && tables->staticHeroPool

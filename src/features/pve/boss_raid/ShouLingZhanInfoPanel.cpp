@@ -540,7 +540,7 @@ void ShouLingZhanInfoBar::ShowView() {
   ShowRank(
       tables && tables->staticZhuJueWeiJiePool ? tables->staticZhuJueWeiJiePool->GetStaticDataVo(role.level) : nullptr,
       imgWeiJie, txtWeiJieLevel, txtWeiJie);
-  SetText(txtName, role.roleName);
+  UITool::SetPlayerText(txtName.Get(), role.roleName);
   SetText(txtChallengeTime, std::to_string(role.challengeNum));
   SetText(txtRank, std::to_string(index + 1));
   SetText(txtDamage, std::to_string(role.damage));

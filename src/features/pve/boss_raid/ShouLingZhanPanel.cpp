@@ -15,6 +15,7 @@
 #include "features/pve/boss_raid/BossRaidSteps.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -513,7 +514,7 @@ void ShouLingZhanBar::ShowView() {
   const ShouLingBossVo& boss = *bossVo;
   const BossLook look = LookUp(boss);
   ShowRank(look.rank, imgWeiJie, txtWeiJieLevel, txtWeiJie);
-  SetText(txtName, boss.roleName);
+  UITool::SetPlayerText(txtName.Get(), boss.roleName);
   const std::string me = MyRoleId();
   ShowObject(objMe, boss.roleId == me);
   SetText(txtCanZhan, std::to_string(boss.challengeRoleVo.size()) + "/20");

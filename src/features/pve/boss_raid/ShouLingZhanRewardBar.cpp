@@ -60,7 +60,7 @@ void ShouLingZhanRewardBar::Create(const Payload& data) {
 void ShouLingZhanRewardBar::Show() {
   VEYRUN_HOTFIX(&ShouLingZhanRewardBar::Show, this);
   // The text comes from the server and reaches a label that reads markup.
-  if (Ui::Label* label = txtDesc.Get()) label->text = emailVo ? UITool::EscapeMarkup(emailVo->content) : "";
+  UITool::SetPlayerText(txtDesc.Get(), emailVo ? emailVo->content : "");
   ShowObject(btnLingQu, emailVo && Claimable(*emailVo));
 }
 

@@ -297,7 +297,7 @@ void ShenGeShiLianChallengePanel::ShowRecord(const std::shared_ptr<BattleInfoVo>
     kept = record;
     if (iconObject) iconObject->SetActive(true);
     ShowObject(none, false);
-    SetText(name, record->roleName);
+    UITool::SetPlayerText(name.Get(), record->roleName);
     LoadPortrait(this, icon, record->templateId);
   } else {
     // A record without a holder leaves the one kept unchanged.

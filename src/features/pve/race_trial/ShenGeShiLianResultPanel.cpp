@@ -11,6 +11,7 @@
 #include "features/pve/race_trial/ShenGeShiLianRules.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
@@ -269,9 +270,9 @@ void ShenGeShiLianUpdateRecodePanel::ShowView() {
   if (bestDataModel && bestDataModel->fastInfoVo) frames = bestDataModel->fastInfoVo->clearTime;
   if (mytime < frames) frames = mytime;
   if (Ui::Label* label = txtZhanLi.Get()) label->text = std::to_string(power);
-  if (Ui::Label* label = txtZhanLiName.Get()) label->text = me;
+  UITool::SetPlayerText(txtZhanLiName.Get(), me);
   if (Ui::Label* label = txtFast.Get()) label->text = R::ClearTimeText(frames);
-  if (Ui::Label* label = txtFastName.Get()) label->text = me;
+  UITool::SetPlayerText(txtFastName.Get(), me);
   if (iconZhanLi.Get()) LoadPortrait(this, iconZhanLi, template_);
   if (iconFast.Get()) LoadPortrait(this, iconFast, template_);
 }

@@ -19,6 +19,7 @@
 #include "framework/assets/PackageDownloader.h"
 #include "framework/assets/ResourcePathStartDefine.h"
 #include "framework/assets/YooAssetManager.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/BasePanel.h"
 #include "framework/ui/PanelId.h"
@@ -204,7 +205,7 @@ void ShowRecordHolder(Engine::Behaviour* owner, std::vector<Assets::AssetHandleP
   if (Ui::Texture* t = icon.Get()) t->gameObject()->SetActive(held);
   ShowObject(mark, !held);
   if (!held) return;
-  SetText(name, record->roleName);
+  UITool::SetPlayerText(name.Get(), record->roleName);
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticHeroVo* hero =
       tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(record->templateId) : nullptr;

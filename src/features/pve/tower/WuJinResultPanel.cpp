@@ -10,6 +10,7 @@
 #include "features/pve/tower/TowerScreenParts.h"
 #include "features/pve/tower/WuJinPanel2.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
@@ -208,8 +209,8 @@ void WuJinUpdateRecodePanel::ShowView() {
   if (mytime < time) time = mytime;
   SetText(txtFast, TowerParts::FramesText(time));
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  SetText(txtFastName, role ? role->roleName : "");
-  SetText(txtZhanLiName, role ? role->roleName : "");
+  UITool::SetPlayerText(txtFastName.Get(), role ? role->roleName : "");
+  UITool::SetPlayerText(txtZhanLiName.Get(), role ? role->roleName : "");
   if (role)
     for (const Engine::Ref<Ui::Texture>* icon : {&iconFast, &iconZhanLi})
       portraits_.LoadHeroPortrait(role->templateId, *icon);  // without the row the icon stays as it is

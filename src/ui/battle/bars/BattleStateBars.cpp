@@ -121,14 +121,14 @@ int64_t OwnPower(const BuZhenVo* buZhen, bool withAlly) {
 void ShowPlayerName(const Engine::Ref<Ui::Label>& label) {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
   const bool named = role && role->roleId != role->roleName;
-  SetText(label, named ? UITool::EscapeMarkup(role->roleName) : kUnnamed);
+  UITool::SetPlayerText(label.Get(), named ? role->roleName : kUnnamed);
   SetShown(label, named);
 }
 
-// The player's name for a label: player-written, so escaped.
-std::string ShownRoleName() {
+// The player's name, as written.
+std::string OwnRoleName() {
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
-  return role ? UITool::EscapeMarkup(role->roleName) : std::string();
+  return role ? role->roleName : std::string();
 }
 
 // Tweens a sprite's fill from where it is to `to`.
@@ -256,7 +256,7 @@ void BattleStatePVE::CreateManHuangVideo(std::shared_ptr<BatVideoRoleVo> a, std:
   aroleVo = std::move(a);
   broleVo = std::move(b);
   SetText(txtZhanLi, AITool::ZipNumber(aroleVo->zhanli));
-  SetText(txtName, UITool::EscapeMarkup(aroleVo->roleName));
+  UITool::SetPlayerText(txtName.Get(), aroleVo->roleName);
   SetText(txtEnemyZhanLi, AITool::ZipNumber(broleVo->zhanli));
   SetText(txtGuanKaName, "");
   ifWorking = true;
@@ -337,11 +337,11 @@ void BattleStatePVP::Create(std::shared_ptr<BuZhenVo> buZhen, std::shared_ptr<PV
   buZhenVo = std::move(buZhen);
   pvpRoleVo = std::move(pvpRole);
   SetText(txtZhanLi, AITool::ZipNumber(OwnPower(buZhenVo.get(), false)));
-  SetText(txtName, ShownRoleName());
+  UITool::SetPlayerText(txtName.Get(), OwnRoleName());
   SetText(txtZhanLiEnemy, AITool::ZipNumber(pvpRoleVo->zhanli));
   const std::string& enemyName = pvpRoleVo->roleName;
-  SetText(txtNameEnemy,
-          PublicTool::Utf16Length(enemyName) > kMaxEnemyName ? std::string(kNoName) : UITool::EscapeMarkup(enemyName));
+  UITool::SetPlayerText(txtNameEnemy.Get(),
+                        PublicTool::Utf16Length(enemyName) > kMaxEnemyName ? std::string(kNoName) : enemyName);
   ifWorking = true;
   ResetCountdown();
 }
@@ -354,9 +354,9 @@ void BattleStatePVP::CreateBattleVideoPVP(std::shared_ptr<BatVideoRoleVo> a, std
   aroleVo = std::move(a);
   broleVo = std::move(b);
   SetText(txtZhanLi, AITool::ZipNumber(aroleVo->zhanli));
-  SetText(txtName, UITool::EscapeMarkup(aroleVo->roleName));
+  UITool::SetPlayerText(txtName.Get(), aroleVo->roleName);
   SetText(txtZhanLiEnemy, AITool::ZipNumber(broleVo->zhanli));
-  SetText(txtNameEnemy, UITool::EscapeMarkup(broleVo->roleName));
+  UITool::SetPlayerText(txtNameEnemy.Get(), broleVo->roleName);
   ifWorking = true;
   ResetCountdown();
   if (TypeOf(batControl) != Type::CAICAIKANZHANDOU) {

@@ -278,8 +278,7 @@ void BuZhenPanel::Init(const Payload& payload) {
   if (BuZhenHeroList* list = buZhenHeroList.Get()) list->battleType = battleType;
   if (BuZhenSkillList* skills = buZhenSkillList.Get()) skills->battleType = battleType;
   nowBuZhenVo = model->GetBuZhenVo(index);
-  if (Ui::Label* name = txtSaveName.Get())
-    name->text = houTaiWuJin ? "后台挑战" : UITool::EscapeMarkup(nowBuZhenVo->name);
+  UITool::SetPlayerText(txtSaveName.Get(), houTaiWuJin ? "后台挑战" : nowBuZhenVo->name);
   model->InitTempBuZhen(index);
   InitModeExtras();
   if (BuZhenScene* scene = buZhenScene.Get()) scene->UpdateAllCell(model->nowTempBuZhenVo->poses);
@@ -601,8 +600,7 @@ void BuZhenPanel::OnBuZhenResponse(const Payload& payload) {
   if (!model || nowIndex == -1) return;
   nowBuZhenVo = model->GetBuZhenVo(nowIndex);
   const bool houTaiWuJin = model->nowBZForHouTai && battleType == BattleTypeDefine::WUJIN;
-  if (Ui::Label* name = txtSaveName.Get())
-    name->text = houTaiWuJin ? "后台挑战" : UITool::EscapeMarkup(nowBuZhenVo->name);
+  UITool::SetPlayerText(txtSaveName.Get(), houTaiWuJin ? "后台挑战" : nowBuZhenVo->name);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -253,7 +253,7 @@ void BuZhenSaveCell::Create(std::shared_ptr<BuZhenVo> vo, int32_t index, int32_t
   ShowObject(btnName, true);
   const bool selected = buzhenVo->index == nowIndex;
   if (Ui::Label* label = txtName.Get()) {
-    label->text = UITool::EscapeMarkup(buzhenVo->name);
+    UITool::SetPlayerText(label, buzhenVo->name);
     label->applyGradient = true;
     label->gradientTop = selected ? selectColor1 : unselectColor1;
     label->gradientBottom = selected ? selectColor2 : unselectColor2;

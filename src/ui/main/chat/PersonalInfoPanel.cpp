@@ -94,13 +94,13 @@ void PersonalInfoPanel::ShowView(const Payload& obj) {
   roleVo = friends ? friends->otherRoleInfo : nullptr;
   if (!roleVo) return;
   cardAssets.NewShow();
-  if (Ui::Label* name = txtName.Get()) name->text = UITool::EscapeMarkup(roleVo->roleName);
+  UITool::SetPlayerText(txtName.Get(), roleVo->roleName);
   ShowChengHao();
   cardAssets.LoadHeroPortrait(roleVo->templateId, icon);
   BaseFriendBar::ShowRank(roleVo->level, imgWeiJie.Get(), txtWeiJieLevel.Get(), txtLevel.Get());
   const bool guild = !roleVo->gonghuiName.empty();
   if (Ui::Label* label = txtGongHui.Get()) {
-    label->text = UITool::EscapeMarkup(roleVo->gonghuiName);
+    UITool::SetPlayerText(label, roleVo->gonghuiName);
     SetShown(label, guild);
   }
   ShowObject(objWuGongHui, !guild);

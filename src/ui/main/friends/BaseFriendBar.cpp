@@ -46,7 +46,7 @@ void BaseFriendBar::ShowFace() {
   VEYRUN_HOTFIX(&BaseFriendBar::ShowFace, this);
   assetHandles.NewShow();
   if (!friendVo) return;
-  if (Ui::Label* name = txtName.Get()) name->text = UITool::EscapeMarkup(friendVo->name);
+  UITool::SetPlayerText(txtName.Get(), friendVo->name);
   ShowRank(friendVo->level, imgWeiJie.Get(), txtWeiJieLevel.Get(), txtLevel.Get());
   assetHandles.LoadHeroPortrait(friendVo->templateId, icon);
   if (Ui::Texture* portrait = icon.Get()) portrait->color = friendVo->online ? kOnline : kOffline;

@@ -58,7 +58,7 @@ void FriendBeiZhuPanel::Create(Engine::Vector3 pos, std::shared_ptr<FriendVo> vo
     return;
   }
   roleId = friendVo->roleId;
-  if (Ui::Label* name = txtName.Get()) name->text = UITool::EscapeMarkup(friendVo->name);
+  UITool::SetPlayerText(txtName.Get(), friendVo->name);
   const std::string key = RemarkKey(OwnRoleId(), roleId);
   std::string remark = localStorage::getItem(key);
   if (FirstInvalidUtf8(remark) != std::string::npos) {

@@ -208,7 +208,7 @@ void RoleInfoBar::OnRoleInfo(const Payload& obj) {
   const RoleVo& role = model ? *model : fresh;
   const StaticZhuJueWeiJieVo* rank = role.weijie.get();
 
-  SetText(txtName, role.roleName == role.roleId ? std::string(kUnnamed) : UITool::EscapeMarkup(role.roleName));
+  UITool::SetPlayerText(txtName.Get(), role.roleName == role.roleId ? std::string(kUnnamed) : role.roleName);
   if (Ui::Sprite* emblem = imgWeiJie.Get()) {
     emblem->spriteName = AITool::GetWeiJieIcon(rank ? rank->lLevel : 0);
     Ui::Atlases::MakePixelPerfect(*emblem);

@@ -169,6 +169,21 @@ TEST_F(LeiChongTest, EachRowShowsClaimedReachedOrAheadAndOnlyAReachedOneHasTheDo
   EXPECT_EQ(any->colorGray, (Engine::Color{174 / 255.0f, 174 / 255.0f, 174 / 255.0f, 1}));
 }
 
+// A total exactly on a tier's threshold reaches it.
+TEST_F(LeiChongTest, ATotalOnTheThresholdReachesTheTier) {
+  Claim(1);
+  models->payModel->rmb = 30;
+  UiObject screen = OpenTab();
+  LeiChongBar* row = Row(6003);
+  ASSERT_NE(row, nullptr);
+  UiObject r(row->gameObject());
+  EXPECT_TRUE(r.Find("btnLingqu").Active());
+  EXPECT_FALSE(r.Find("objWeiWanCheng").Active());
+  EXPECT_TRUE(row->redpoint->activeSelf());
+  EXPECT_EQ(row->txtNow->color, row->colorActive1);
+  EXPECT_EQ(row->txtNow->text, "(30/30)");
+}
+
 TEST_F(LeiChongTest, TheListKeepsItsPlaceWithinAStageAndJumpsToTheEndOfANewOne) {
   models->payModel->rmb = 150;
   UiObject screen = OpenTab();

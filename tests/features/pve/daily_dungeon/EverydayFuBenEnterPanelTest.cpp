@@ -76,6 +76,7 @@ TEST_F(EverydayFuBenEnterPanelTest, TheSelectorAndTheButtonGroupsFollowTheProgre
       {1, 20, 1, 3, false, true},  // nothing cleared: levels 2 and 3 shown locked, enter only
       {2, 20, 2, 4, true, true},   // the next level with one cleared: both groups
       {4, 20, 3, 5, true, false},  // level 4 needs rank 30: level 3, cleared, sweep only
+      {4, 30, 4, 5, true, true},   // rank exactly 30 opens level 4, its previous one cleared
       {6, 40, 5, 5, true, false},  // everything cleared: the last row selectable
   };
   for (const Case& c : cases) {

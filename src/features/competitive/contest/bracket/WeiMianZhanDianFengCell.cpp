@@ -287,7 +287,7 @@ void WeiMianZhanDianFeng2Cell::Create(int32_t round, std::shared_ptr<WeiMianZhan
   if (secret) return hide();
   assetHandles.NewShow();
   PeakParts::Portrait(assetHandles, winner->templateId, icon1);
-  if (Ui::Label* name = txtName1.Get()) name->text = UITool::EscapeMarkup(winner->roleName);
+  UITool::SetPlayerText(txtName1.Get(), winner->roleName);
   Bracket::ShowWinnerGroup(*this, true);
 }
 

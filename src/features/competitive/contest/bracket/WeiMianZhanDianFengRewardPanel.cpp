@@ -46,10 +46,6 @@ void SendMail(int32_t operate, int32_t id) {
   main->Send(packet);
 }
 
-void SetText(const Engine::Ref<Ui::Label>& label, const std::string& text) {
-  if (Ui::Label* l = label.Get()) l->text = text;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -76,7 +72,7 @@ void WeiMianZhanDianFengRewardBar::Create(const Payload& data) {
   if (!mail) return;
   emailVo = *mail;
   // The text is the server's, which may carry a peer's name.
-  SetText(txtDesc, UITool::EscapeMarkup(emailVo->content));
+  UITool::SetPlayerText(txtDesc.Get(), emailVo->content);
   ShowObject(btnLingQu, Claimable(*emailVo));
 }
 

@@ -109,7 +109,7 @@ void WeiMianZhanDianFengSeasonResultBar::Create(const Payload& data) {
   if (Ui::Label* label = txtRank.Get()) label->gameObject()->SetActive(rank != 4);
   const char* place = PlaceOf(rank);
   ArenaParts::SetText(txtRank, place ? place : "");
-  ArenaParts::SetText(txtName, roleVo ? UITool::EscapeMarkup(roleVo->roleName) : std::string());
+  UITool::SetPlayerText(txtName.Get(), roleVo ? roleVo->roleName : "");
   if (roleVo) PeakParts::Portrait(assetHandles, roleVo->templateId, imgIcon);
   // A place without a reward row clears the items, so a reused row shows none of its last place's.
   const StaticWeiMianZhanYaZhuPool* rewards = Rewards();

@@ -51,7 +51,7 @@ void WeiMianZhanDianFengStartCell::Create(int32_t place, std::shared_ptr<WeiMian
   assetHandles.NewShow();
   if (Ui::Texture* icon = imgIcon.Get()) icon->mainTexture.clear();
   ArenaParts::SetText(txtRank, std::to_string(rank));
-  ArenaParts::SetText(txtName, roleVo ? UITool::EscapeMarkup(roleVo->roleName) : std::string());
+  UITool::SetPlayerText(txtName.Get(), roleVo ? roleVo->roleName : "");
   const std::string own = PeakParts::OwnRoleId();
   ShowObject(objMe, roleVo && !own.empty() && roleVo->roleId == own);
   if (roleVo) PeakParts::Portrait(assetHandles, roleVo->templateId, imgIcon);

@@ -85,7 +85,7 @@ void WeiMianZhanDianFengVSCell::Create(std::shared_ptr<WeiMianZhanBiWuVo> match,
     ArenaParts::SetText(txtName, kBye);
     return;
   }
-  ArenaParts::SetText(txtName, UITool::EscapeMarkup(side->roleName));
+  UITool::SetPlayerText(txtName.Get(), side->roleName);
   PeakParts::Portrait(assetHandles, side->templateId, imgIcon);
 }
 

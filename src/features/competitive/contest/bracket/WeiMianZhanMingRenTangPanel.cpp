@@ -123,7 +123,7 @@ void WeiMianZhanMingRenTangBar::Create(const Payload& data) {
     ShowObject(objDianJun, false);
     return;
   }
-  SetText(txtName, UITool::EscapeMarkup(roleVo->roleName));
+  UITool::SetPlayerText(txtName.Get(), roleVo->roleName);
   PeakParts::Portrait(assetHandles, roleVo->templateId, imgIcon);
   const bool badge = roleVo->rank == 4;
   ShowObject(objDianJun, badge);

@@ -160,7 +160,7 @@ void WeiMianZhanYaZhu64Bar::ShowView() {
   for (int side = 0; side < 2; ++side) {
     const WeiMianZhanBiWuRoleVo* card = cards[side];
     if (!card) continue;
-    SetText(*names[side], UITool::EscapeMarkup(card->roleName));
+    UITool::SetPlayerText(names[side]->Get(), card->roleName);
     SetText(*powers[side], std::to_string(int64_t{card->zhanli1} + card->zhanli2 + card->zhanli3));
     const StaticHeroVo* hero =
         tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(card->templateId) : nullptr;

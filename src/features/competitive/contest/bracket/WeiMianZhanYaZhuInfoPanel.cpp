@@ -207,7 +207,7 @@ void WeiMianZhanYaZhuInfoPanel::ShowView(const Payload& unused) {
   for (const Side& side : sides) {
     if (!side.card) continue;
     const WeiMianZhanBiWuRoleVo& card = *side.card;
-    SetText(*side.name, UITool::EscapeMarkup(card.roleName));
+    UITool::SetPlayerText(side.name->Get(), card.roleName);
     const StaticHeroVo* portrait =
         tables && tables->staticHeroPool ? tables->staticHeroPool->GetStaticDataVo(card.templateId) : nullptr;
     if (portrait) assetHandles.LoadTexture(ResourcePathStartDefine::GetHeroIcon(portrait->icon), *side.icon);

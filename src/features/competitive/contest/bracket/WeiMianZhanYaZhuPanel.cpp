@@ -241,7 +241,7 @@ void WeiMianZhanYaZhuPanel::Show(const Payload& unused) {
   for (int side = 0; side < 2; ++side) {
     const WeiMianZhanBiWuRoleVo* card = cards[side].get();
     if (!card) continue;
-    SetText(*names[side], UITool::EscapeMarkup(card->roleName));
+    UITool::SetPlayerText(names[side]->Get(), card->roleName);
     if (!assetHandles.LoadHeroPortrait(card->templateId, *icons[side]))
       Engine::Debug::LogWarning("WeiMianZhanYaZhuPanel: portrait hero " + std::to_string(card->templateId) +
                                 " has no Config/Hero row; the portrait is left as it was");

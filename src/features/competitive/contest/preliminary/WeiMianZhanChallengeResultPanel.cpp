@@ -18,6 +18,7 @@
 #include "features/competitive/contest/preliminary/WeiMianZhanChallengePanel.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -45,7 +46,6 @@ namespace {
 
 using P = WeiMianZhanChallengeResultPanel;
 using R = WeiMianZhanChallengeResultBar;
-using ArenaParts::Plain;
 using ArenaParts::SetText;
 
 constexpr EventSubscription<P> kEvents[] = {
@@ -339,8 +339,8 @@ void WeiMianZhanChallengeResultPanel::ShowHero() {
   const BattleVideoModel* first = fight ? fight->battle1.get() : nullptr;
   const BatVideoRoleVo* a = first ? first->roleVo_A.get() : nullptr;
   const BatVideoRoleVo* b = first ? first->roleVo_B.get() : nullptr;
-  SetText(txtName0, a ? Plain(a->roleName) : std::string());
-  SetText(txtName1, b ? Plain(b->roleName) : std::string());
+  UITool::SetPlayerText(txtName0.Get(), a ? a->roleName : "");
+  UITool::SetPlayerText(txtName1.Get(), b ? b->roleName : "");
   textures_.NewShow();
   if (a) textures_.LoadHeroPortrait(a->templateId, imgIcon0);
   if (b) textures_.LoadHeroPortrait(b->templateId, imgIcon1);
@@ -440,7 +440,7 @@ void WeiMianZhanChallengeResultPanel::ShowResult() {
     const BattleVideoModel* first = fight->battle1.get();
     const BatVideoRoleVo* winner =
         first ? (fight->winCamp == 1 ? first->roleVo_A.get() : first->roleVo_B.get()) : nullptr;
-    const std::string name = winner ? Plain(winner->roleName) : std::string();
+    const std::string name = winner ? UITool::EscapeMarkup(winner->roleName) : std::string();
     const WeiMianZhanBattleModel* biWu = ModelOf(&ModelSet::weiMianZhanBiWuBattleModel);
     const int32_t round = biWu ? biWu->videoRank : 0;
     const char* ending = round == 2 ? "勇夺冠军" : round == 3 ? "勇夺季军" : "晋级";

@@ -13,6 +13,7 @@
 #include "features/competitive/weekly/WeeklyParts.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
@@ -35,7 +36,6 @@ namespace Veyrun {
 namespace {
 
 using P = WeiMianZhanPiPeiPanel;
-using ArenaParts::Plain;
 using ArenaParts::SetText;
 
 constexpr EventSubscription<P> kEvents[] = {
@@ -120,7 +120,7 @@ void WeiMianZhanPiPeiPanel::ShowSelf() {
   VEYRUN_HOTFIX(&WeiMianZhanPiPeiPanel::ShowSelf, this);
   const RoleVo* role = ModelOf(&ModelSet::roleVo);
   const WeiMianZhanModel* model = Model();
-  SetText(txtNameMe, role ? Plain(role->roleName) : std::string());
+  UITool::SetPlayerText(txtNameMe.Get(), role ? role->roleName : "");
   SetText(txtJiFenMe, std::to_string(model ? model->saijiJiFen : 0));
   if (role) {
     Portrait(role->templateId, imgHeadMe);
@@ -140,7 +140,7 @@ void WeiMianZhanPiPeiPanel::ShowPiPei() {
   const FakeOpponent fake = FakeOpponentRoll::Roll(model->zhanli3, model->saijiJiFen);
   const float f1 = Factor();
   const float f2 = Factor();
-  if (fake.found) SetText(txtNameEnemy, Plain(fake.name));
+  if (fake.found) UITool::SetPlayerText(txtNameEnemy.Get(), fake.name);
   SetText(txtZhanLiEnemy1, std::to_string(Scaled(f1, model->zhanli1)));
   SetText(txtZhanLiEnemy2, std::to_string(Scaled(f2, model->zhanli2)));
   SetText(txtZhanLiEnemy3, std::to_string(fake.zhanli));
@@ -160,7 +160,7 @@ void WeiMianZhanPiPeiPanel::ShowPiPeiResult() {
   }
   if (ModelSet* models = ModelSet::Current()) models->battleVideoModel = fight->battle1;
   const BatVideoRoleVo& side = *fight->battle1->roleVo_B;
-  SetText(txtNameEnemy, Plain(side.roleName));
+  UITool::SetPlayerText(txtNameEnemy.Get(), side.roleName);
   SetText(txtJiFenEnemy, std::to_string(fight->defenceJiFen));
   Portrait(side.templateId, imgHeadEnemy);
   ShowRank(RankRow(side.level), false);

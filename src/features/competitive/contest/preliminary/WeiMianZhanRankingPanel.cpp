@@ -16,6 +16,7 @@
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/tools/Tools.h"
+#include "framework/tools/UITool.h"
 #include "framework/tools/text/AITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/widgets/SelectGroup.h"
@@ -203,7 +204,7 @@ void WeiMianZhanRankingBar::Show() {
   ArenaParts::ShowWidget(txtRank.Get(), !medal && entry.rank != 0);
   ShowObject(objWeiShangBang, entry.rank == 0);
   SetText(txtRank, std::to_string(entry.rank));
-  SetText(txtName, ArenaParts::Plain(entry.roleName));
+  UITool::SetPlayerText(txtName.Get(), entry.roleName);
 
   const StaticDataPool* tables = StaticDataPool::instance;
   const StaticZhuJueWeiJieVo* band =

@@ -17,6 +17,7 @@
 #include "features/competitive/contest/WeiMianZhanCommonTeamBar.h"
 #include "features/competitive/contest/bracket/WeiMianZhanYaZhuPanel.h"
 #include "framework/prefab/Prefab.h"
+#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "models/ModelSet.h"
 #include "models/contest/WeiMianZhanZhanJiModel.h"
@@ -174,7 +175,7 @@ void WeiMianZhanZhanJiBar::ShowView() {
   const std::string points = std::to_string(camp == 1 ? record.attackGetJiFen : record.defenceGetJiFen);
   SetText(txtJiFen, points);
   SetText(txtJiFen2, points);
-  SetText(txtName, opponent ? ArenaParts::Plain(opponent->roleName) : std::string());
+  UITool::SetPlayerText(txtName.Get(), opponent ? opponent->roleName : "");
   assetHandles.NewShow();
   if (opponent) assetHandles.LoadHeroPortrait(opponent->templateId, imgIcon);
   ShowTime();

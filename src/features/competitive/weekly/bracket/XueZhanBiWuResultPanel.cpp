@@ -75,8 +75,8 @@ void XueZhanBiWuResultPanel::ShowView() {
   const bool aWon = video && video->winCamp == 1;
   const BatVideoRoleVo* winner = aWon ? a : b;
   const BatVideoRoleVo* loser = aWon ? b : a;
-  WeeklyParts::SetText(txtNameWin, winner ? UITool::EscapeMarkup(winner->roleName) : std::string());
-  WeeklyParts::SetText(txtNameLose, loser ? UITool::EscapeMarkup(loser->roleName) : std::string());
+  UITool::SetPlayerText(txtNameWin.Get(), winner ? winner->roleName : "");
+  UITool::SetPlayerText(txtNameLose.Get(), loser ? loser->roleName : "");
   if (winner) BracketParts::Portrait(textures_, winner->templateId, imgIconWin);
   if (loser) BracketParts::Portrait(textures_, loser->templateId, imgIconLose);
   if (const char* title = TitleOf(nowRank)) WeeklyParts::SetText(txtTitle, title);

@@ -40,7 +40,7 @@ void XueZhanDianFeng2Cell::ShowView() {
   const int64_t now = XueZhanDianFengCell::Now();
   const bool secret = calendar(32, 1) <= now && now <= calendar(2, 3) + kChampionDelayMs;
   if (!champion || secret) return hide();
-  if (Ui::Label* name = txtName1.Get()) name->text = UITool::EscapeMarkup(champion->roleName);
+  UITool::SetPlayerText(txtName1.Get(), champion->roleName);
   assetHandles.NewShow();
   if (!assetHandles.LoadHeroPortrait(champion->templateId, icon1))
     Engine::Debug::LogWarning("XueZhanDianFeng2Cell: portrait hero " + std::to_string(champion->templateId) +

@@ -96,7 +96,7 @@ void XueZhanDianFengResultBar::Create(const Payload& data) {
   rank = row->rank;
   roleVo = row->roleVo;
   assetHandles.NewShow();
-  WeeklyParts::SetText(txtName, roleVo ? UITool::EscapeMarkup(roleVo->roleName) : std::string());
+  UITool::SetPlayerText(txtName.Get(), roleVo ? roleVo->roleName : "");
   if (roleVo) BracketParts::Portrait(assetHandles, roleVo->templateId, imgIcon);
   if (rank < 3)
     WeeklyParts::SetText(txtRank, std::to_string(rank));

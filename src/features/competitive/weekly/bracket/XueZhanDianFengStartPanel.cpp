@@ -37,7 +37,7 @@ void XueZhanDianFengStartBar::Create(int32_t place, std::shared_ptr<XueZhanBiWuR
   rank = place;
   roleVo = std::move(player);
   WeeklyParts::SetText(txtRank, std::to_string(rank));
-  WeeklyParts::SetText(txtName, roleVo ? UITool::EscapeMarkup(roleVo->roleName) : std::string());
+  UITool::SetPlayerText(txtName.Get(), roleVo ? roleVo->roleName : "");
   assetHandles.NewShow();
   if (roleVo) BracketParts::Portrait(assetHandles, roleVo->templateId, imgIcon);
 }

@@ -74,7 +74,7 @@ void XueZhanDianFengVSCell::Create(std::shared_ptr<XueZhanBiWuVo> match, bool wi
     WeeklyParts::SetText(txtName, kBye);
     return;
   }
-  WeeklyParts::SetText(txtName, UITool::EscapeMarkup(side->roleName));
+  UITool::SetPlayerText(txtName.Get(), side->roleName);
   BracketParts::Portrait(assetHandles, side->templateId, imgIcon);
 }
 

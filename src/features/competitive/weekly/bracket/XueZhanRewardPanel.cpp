@@ -66,7 +66,7 @@ void XueZhanRewardBar::Create(const Payload& data) {
   const auto* mail = Bracket::RowOf<std::shared_ptr<EmailVo>>(data, "XueZhanRewardBar", "mail");
   if (!mail) return;
   emailVo = *mail;
-  WeeklyParts::SetText(txtDesc, UITool::EscapeMarkup(emailVo->content));
+  UITool::SetPlayerText(txtDesc.Get(), emailVo->content);
   ShowObject(btnLingQu, P::Claimable(*emailVo));
 }
 

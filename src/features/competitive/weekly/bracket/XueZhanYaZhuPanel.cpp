@@ -341,7 +341,7 @@ void XueZhanYaZhuPanel::ShowSide(int side, const XueZhanBiWuRoleVo* card) {
       const Engine::Vector3 was = a->transform()->localPosition();
       a->transform()->SetLocalPosition({at.x + static_cast<float>(p->width), was.y, 0});
     }
-  SetText(first ? txtName0 : txtName1, card ? UITool::EscapeMarkup(card->roleName) : std::string());
+  UITool::SetPlayerText((first ? txtName0 : txtName1).Get(), card ? card->roleName : "");
   if (card) {
     if (!assetHandles.LoadHeroPortrait(card->templateId, first ? imgIcon0 : imgIcon1))
       Engine::Debug::LogWarning("XueZhanYaZhuPanel: portrait hero " + std::to_string(card->templateId) +
