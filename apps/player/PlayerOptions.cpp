@@ -167,6 +167,17 @@ std::string TakeDumpUi(std::string_view, Options& options) {
   options.dumpUi = true;
   return {};
 }
+
+std::string TakeRoad(std::string_view value, Options& options) {
+  if (value.empty()) return "the road's name is empty";
+  options.road = value;
+  return {};
+}
+
+std::string TakePaced(std::string_view, Options& options) {
+  options.paced = true;
+  return {};
+}
 #endif
 
 struct Flag {
@@ -188,6 +199,8 @@ constexpr Flag kFlags[] = {
     {"--answer", &TakeAnswer},
     {"--answer-delay", &TakeAnswerDelay},
     {"--dump-ui", &TakeDumpUi, false},
+    {"--road", &TakeRoad},
+    {"--paced", &TakePaced, false},
 #endif
 };
 
@@ -230,13 +243,15 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
     line.warnings.emplace_back("--login-server has no effect with --logic");
   if (seen.count("--answer-delay") && !seen.count("--answer"))
     line.warnings.emplace_back("--answer-delay has no effect without --answer");
+  if (seen.count("--road") && seen.count("--logic")) line.warnings.emplace_back("--road has no effect with --logic");
   return line;
 }
 
 std::string UsageText() {
   return "usage: veyrun-player [--frames N] [--config FILE] [--prefs FILE]"
 #if VEYRUN_DEV_TOOLS
-         " [--login-server URL] [--logic URL] [--login NAME] [--answer ANSWER [--answer-delay SECONDS]] [--dump-ui]"
+         " [--login-server URL] [--logic URL] [--login NAME] [--road NAME|FILE [--paced]]\n"
+         "       [--answer ANSWER [--answer-delay SECONDS]] [--dump-ui]"
 #endif
          "\n"
          "  --frames N     run N frames of 1/60 s as fast as possible, then quit\n"
@@ -247,8 +262,11 @@ std::string UsageText() {
          "                 every dispatched response code is logged\n"
          "  --login-server http[s]://HOST[:PORT]  the login server, in place of the login.url setting and\n"
          "                 the update server's loginurl.txt\n"
-         "  --login NAME   login name (UTF-8): of --logic; else the first screen starts with NAME as the saved\n"
-         "                 account, the road runs to the main scene and the run ends there\n"
+         "  --login NAME   login name (UTF-8): of --logic; else the account the road logs in (default \"veyrun\")\n"
+         "  --road NAME|FILE  walk this road: a file of steps, or NAME.road of the player's roads folder\n"
+         "                 (default: first-session on the stand-ins, login with --login); the run ends with it\n"
+         "  --paced        walk the road in real time (by default each frame is 1/60 s of game time, run as\n"
+         "                 fast as the machine allows)\n"
          "  --answer 确认|取消|ok|cancel  answer every confirm dialog shown with that button\n"
          "  --answer-delay SECONDS  game time a dialog stays open before it is answered (default 0)\n"
          "  --dump-ui      print the UI tree of the scene shown when the run ends\n"
@@ -256,13 +274,14 @@ std::string UsageText() {
          "  --help         show this text\n"
 #if VEYRUN_DEV_TOOLS
          "Without --logic, --login-server or a server address setting (url.cdn, url.testCdn, login.url,\n"
-         "login.testUrl) the player starts stand-in login and logic servers, walks the login road on them\n"
-         "(under the --login NAME, else \"veyrun\") to the main scene and prints a summary of the road.\n"
+         "login.testUrl) the player starts stand-in login and logic servers and walks the road on them,\n"
+         "printing each step's time and, at the end, \"road: the game walked in S s (N steps)\".\n"
 #endif
          "Exit status: 0 when the game ended, 1 when a file or store it needs is unusable, 2 for a bad command "
          "line.\n"
 #if VEYRUN_DEV_TOOLS
-         "On the stand-ins also 1 when one did not start or the walk did not reach the main scene.\n"
+         "On a road also 1 when a stand-in did not start or a step ran out of its time; 2 for a road file\n"
+         "that cannot be read.\n"
 #endif
       ;
 }

@@ -36,6 +36,10 @@ struct Options {
   double answerDelay = 0;
   // Print the UI tree of the scene shown when the run ends.
   bool dumpUi = false;
+  // Development builds: the road to walk (a name in the player's roads folder, or a file), and
+  // whether it is walked in real time.
+  std::string road;
+  bool paced = false;
 };
 
 struct CommandLine {

@@ -128,7 +128,7 @@ void RegisterScenes() {
   });
 }
 
-void RegisterLoginScenes() {
+void RegisterLoginScenes(bool quitInMainScene) {
   Engine::SceneManager::RegisterScene("StartScene", [](Engine::Scene&) {
     GameMain::SceneSettings settings;
     // The player ships no server-list asset: the list comes from the update server.
@@ -141,9 +141,9 @@ void RegisterLoginScenes() {
   });
   Engine::SceneManager::RegisterScene("RestartScene", [](Engine::Scene&) { BuildLoginScene(); });
   Account::RegisterLoadingScenes();
-  Engine::SceneManager::RegisterScene("MainScene", [](Engine::Scene&) {
-    UiMain::BuildMainScene([](MainPanel&) {
-      Engine::GameObject::Create("QuitWhenLoaded")->AddComponent<QuitWhenLoaded>();
+  Engine::SceneManager::RegisterScene("MainScene", [quitInMainScene](Engine::Scene&) {
+    UiMain::BuildMainScene([quitInMainScene](MainPanel&) {
+      if (quitInMainScene) Engine::GameObject::Create("QuitWhenLoaded")->AddComponent<QuitWhenLoaded>();
     });
     // Before the main panel's first frame, which may open a tab with a 3D scene.
     BuildSceneServices();

@@ -39,8 +39,8 @@ InstallScope InstallLayers();
 // "PreLoadScene" only logs, and "RestartScene" (a logout) ends the run.
 void RegisterScenes();
 // The login road: "StartScene" is the entry object and the login scene, which "RestartScene"
-// loads again; the loading scenes; "MainScene", the main screen, ends the run once its main
-// panel has started.
-void RegisterLoginScenes();
+// loads again; the loading scenes; "MainScene", the main screen, which ends the run once its main
+// panel has started when `quitInMainScene` (a run that walks no road).
+void RegisterLoginScenes(bool quitInMainScene);
 
 }  // namespace Veyrun::PlayerHost

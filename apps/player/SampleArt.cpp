@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "battle/view/effects/BattleTimelineAnim.h"
+#include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"
 #include "exploration/world/events/TanSuoCameraTrack.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenBossAnim.h"
@@ -271,6 +273,19 @@ void RegisterTerrains(InstallScope& scope) {
                    Terrain<ShenGeShiLianBlocker>(kRaceTerrain, {25, 35}));
 }
 
+// The first exploration map's models (world/exploration.py names its files "senlin" and
+// "buzhen_senlin", and its cells' art in "TanSuoArtResource"): its environment, its scene effect,
+// its formation scene, the avatar and the cells.
+void RegisterExplorationArt(InstallScope& scope) {
+  for (const char* path :
+       {"Model/TanSuo2/Environment/senlin", "Effects/TanSuo/SceneEffect/senlin", "Model/BattleMap/buzhen_senlin",
+        TanSuo3DMainCharactorCell::kModelPath, "Model/TanSuo2/npc_chief", "Model/TanSuo2/npc_scout",
+        "Model/TanSuo2/enemy_wolf", "Model/TanSuo2/box_wood", "Model/TanSuo2/building_tower"}) {
+    const std::string name(std::string_view(path).substr(std::string_view(path).rfind('/') + 1));
+    Prefab::Register(scope, path, Node(name));
+  }
+}
+
 void RegisterCutScenes(InstallScope& scope) {
   Prefab::Register(scope, kNormalMapRoot + std::string(kBoxOpen), BoxOpen());
   Prefab::Register(scope, kNormalMapRoot + std::string(kItemCollect), ItemCollect());
@@ -281,7 +296,8 @@ void RegisterCutScenes(InstallScope& scope) {
 }  // namespace
 
 InstallScope InstallSampleArt() {
-  return InstallScope::Layer("PlayerHost::InstallSampleArt", "sample art", {&RegisterTerrains, &RegisterCutScenes});
+  return InstallScope::Layer("PlayerHost::InstallSampleArt", "sample art",
+                             {&RegisterTerrains, &RegisterCutScenes, &RegisterExplorationArt});
 }
 
 }  // namespace Veyrun::PlayerHost

@@ -21,6 +21,7 @@
 #include "base/NumberParse.h"
 #include "base/OutsideText.h"
 #include "base/Settings.h"
+#include "platform/engine/Debug.h"
 
 namespace Veyrun::PlayerHost {
 namespace {
@@ -32,6 +33,8 @@ using Clock = std::chrono::steady_clock;
 constexpr std::chrono::seconds kPortTime{10};
 constexpr std::chrono::seconds kStopTime{5};
 constexpr std::chrono::milliseconds kPoll{10};
+// The logic server's record of its roles, in the stand-ins' folder.
+constexpr const char* kRecordFile = "logic-server.record";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -179,8 +182,9 @@ std::unique_ptr<StandInRoad> StandInRoad::Start(const Settings& settings, const 
       StandInProgram::Start("login-server", settings.Get("standIns.loginServer"),
                             {"--server-id", std::to_string(kServerId)}, road->folder_, cancelled, error);
   if (!road->loginServer_) return nullptr;
-  road->logicServer_ =
-      StandInProgram::Start("logic-server", settings.Get("standIns.logicServer"), {}, road->folder_, cancelled, error);
+  road->logicServer_ = StandInProgram::Start("logic-server", settings.Get("standIns.logicServer"),
+                                             {"--record", (road->folder_ / kRecordFile).string()}, road->folder_,
+                                             cancelled, error);
   if (!road->logicServer_) return nullptr;
 
   // The shipped update-server files, with the list that names the logic server just started.
@@ -204,6 +208,19 @@ StandInRoad::~StandInRoad() {
   std::error_code ec;
   if (!folder_.empty()) fs::remove_all(folder_, ec);
 }
+
+void StandInRoad::RelayWarnings() {
+  std::ifstream out(folder_ / "logic-server.out", std::ios::binary);
+  if (!out.seekg(relayed_)) return;
+  static constexpr std::string_view kWarning = "[warning] ";
+  for (std::string line; std::getline(out, line);) {
+    if (out.eof()) break;  // a line still being written: read again, whole, next time
+    relayed_ = out.tellg();
+    if (line.starts_with(kWarning)) Engine::Debug::LogWarning(EscapeForLog(line.substr(kWarning.size())));
+  }
+}
+
+std::string StandInRoad::Record() const { return ReadAll(folder_ / kRecordFile); }
 
 std::string StandInRoad::contentSetting() const { return "file://" + (folder_ / "update").string() + "/"; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Development builds: the login road on local stand-ins, for a run that names no real server.
-// The login-server and logic-server programs of this build run as children of the player, each
+// Development builds: local stand-ins for a run that names no real server, on which its road
+// walks. The login-server and logic-server programs of this build run as children of the player, each
 // on a free port that it picks and writes to a port file; the shipped update-server files, with
 // a server list naming the local logic server, are copied to a folder of the run that the
 // player serves as its content server. Everything stops, and the folder goes, with the object;
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,12 +72,21 @@ class StandInRoad {
   std::string contentSetting() const;
   // "http://127.0.0.1:PORT".
   std::string loginUrl() const;
+  // A preferences store of the run, in its folder: a new player's.
+  std::filesystem::path prefsPath() const { return folder_ / "prefs.sqlite"; }
+  // Logs, as warnings of the player, the "[warning]" lines the logic server has printed since the
+  // last call (a request it refused, say).
+  void RelayWarnings();
+  // The logic server's record of the roles it keeps; empty before the first request.
+  std::string Record() const;
   const StandInProgram& loginServer() const { return *loginServer_; }
   const StandInProgram& logicServer() const { return *logicServer_; }
 
  private:
   StandInRoad() = default;
   std::filesystem::path folder_;
+  // How much of the logic server's output RelayWarnings has read.
+  std::streamoff relayed_ = 0;
   std::unique_ptr<StandInProgram> loginServer_;
   std::unique_ptr<StandInProgram> logicServer_;
 };

@@ -1,11 +1,13 @@
 // veyrun-player: the desktop test player. Boots the login scene with the entry object headless,
 // runs the frame loop until the game quits (or for --frames N) and prints the debug log.
 // Development builds may serve the content server from a folder (a "file://" url.cdn), walk the
-// login road under a name (--login) or go straight to a logic server (--logic); a run that names
-// no server walks the road on stand-in servers it starts, and ends with a summary of the road.
+// road of steps (--road, --login) or go straight to a logic server (--logic); a run that names no
+// server walks a road on stand-in servers it starts.
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -23,16 +25,17 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/time/Player.h"
 #include "platform/engine/time/Time.h"
+#include "platform/engine/time/OffThread.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/UiDump.h"
 #include "player/DialogAnswerer.h"
 #include "player/FolderServer.h"
-#include "player/LoginWalker.h"
 #include "player/PlayerOptions.h"
 #include "player/PlayerSetup.h"
-#include "player/RoadSummary.h"
 #include "player/StandInRoad.h"
+#include "player/road/RoadFile.h"
+#include "player/road/RoadWalker.h"
 
 namespace {
 
@@ -52,13 +55,36 @@ void PrintLog(Engine::LogType type, std::string_view text) {
   std::cout << "[" << tag << "] " << text << std::endl;
 }
 
+// How long a text sent to a server counts as awaiting its answer when none comes.
+constexpr std::chrono::milliseconds kAnswerWindow{250};
+
+// Frames of 1/60 s of game time, in real time or as fast as the machine allows. Unpaced frames
+// still go no faster than real time while the game waits on a server, which answers in real
+// time: a reply that takes milliseconds must not arrive seconds of game time later.
 void RunLoop(int64_t frames, bool realTime) {
   using Clock = std::chrono::steady_clock;
+  constexpr double kFrame = 1.0 / 60.0;
   auto last = Clock::now();
+  // While waiting: when the wait began, and the game time run since.
+  bool waiting = false;
+  Clock::time_point waitBegan = last;
+  double waited = 0;
   for (int64_t frame = 0; frames < 0 || frame < frames; ++frame) {
     if (interrupted || Engine::Application::quitRequested()) break;
     if (!realTime) {
-      Engine::Player::Step(1.0 / 60.0);
+      Engine::Player::Step(kFrame);
+      if (!Engine::OffThread::Busy(kAnswerWindow)) {
+        waiting = false;
+        continue;
+      }
+      if (!waiting) {
+        waiting = true;
+        waitBegan = Clock::now();
+        waited = 0;
+      }
+      waited += kFrame;
+      std::this_thread::sleep_until(waitBegan + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<double>(waited)));
       continue;
     }
     int fps = Engine::Application::targetFrameRate() > 0 ? Engine::Application::targetFrameRate() : 60;
@@ -105,15 +131,27 @@ int main(int argc, char** argv) {
     }
   }
 #endif
-  auto store = OpenPrefs(options, settings);
-  if (!store) return kExitFailure;
 #if VEYRUN_DEV_TOOLS
-  // A run that names no server walks the login road on the stand-ins.
-  std::unique_ptr<RoadSummary> road;
+  // The road of the run: the one named, else the first session on the stand-ins (a run that
+  // names no server) and the login road under a login name.
+  const bool onStandIns = NamesNoServer(options, settings);
+  std::unique_ptr<Road> road;
+  // The account the road logs in, with the test login's password.
+  const RoadWords words{options.login.empty() ? StandInRoad::kLogin : options.login,
+                        settings.Get("login.platformPassword")};
+  if (options.logicIp.empty() && (!options.road.empty() || !options.login.empty() || onStandIns)) {
+    road = std::make_unique<Road>();
+    const std::string name = !options.road.empty() ? options.road : onStandIns ? kDefaultRoad : kLoginRoad;
+    std::string why;
+    if (!LoadRoad(name, RoadFolder(), words, *road, &why)) {
+      std::cerr << "veyrun-player: --road: " << why << "\n";
+      return kExitUsage;
+    }
+  }
   std::unique_ptr<StandInRoad> standIns;
   std::string loginServer = options.loginServer;
-  if (NamesNoServer(options, settings)) {
-    road = std::make_unique<RoadSummary>();
+  std::string prefsPath = options.prefs;
+  if (onStandIns) {
     std::string why;
     const auto cancelled = [] { return interrupted.load(); };
     standIns = StandInRoad::Start(settings, cancelled, &why);
@@ -127,7 +165,17 @@ int main(int argc, char** argv) {
                        ") at ws://127.0.0.1:" + std::to_string(standIns->logicServer().port()));
     settings.Set("url.cdn", standIns->contentSetting());
     loginServer = standIns->loginUrl();
+    // A new player: the preferences of the run start empty, unless a store is named.
+    if (prefsPath.empty() && !settings.Has("prefs.path")) prefsPath = standIns->prefsPath().string();
   }
+  Options opened = options;
+  opened.prefs = prefsPath;
+  auto store = OpenPrefs(opened, settings);
+#else
+  auto store = OpenPrefs(options, settings);
+#endif
+  if (!store) return kExitFailure;
+#if VEYRUN_DEV_TOOLS
   if (!loginServer.empty()) {
     settings.Set("login.url", loginServer);
     settings.Set("login.fixedUrl", "true");
@@ -154,7 +202,11 @@ int main(int argc, char** argv) {
   ConfigureEngine();
   InstallScope layers = InstallLayers();
   if (options.logicIp.empty())
-    RegisterLoginScenes();
+#if VEYRUN_DEV_TOOLS
+    RegisterLoginScenes(!road);
+#else
+    RegisterLoginScenes(true);
+#endif
   else
     RegisterScenes();
   Engine::Player::Boot("StartScene");
@@ -170,28 +222,47 @@ int main(int argc, char** argv) {
     main->LinkServer(false);
     realTime = true;  // the server answers in real time
   }
-  std::unique_ptr<LoginWalker> walker;
-  if (options.logicIp.empty() && (!options.login.empty() || standIns)) {
-    walker = std::make_unique<LoginWalker>(options.login.empty() ? StandInRoad::kLogin : options.login);
+  // What the logic server refuses shows in the player's log as it happens.
+  const int relayHook =
+      standIns ? Engine::Player::AddEndOfFrameHook([&standIns] { standIns->RelayWarnings(); }) : -1;
+  std::unique_ptr<RoadWalker> walker;
+  if (road) {
+    walker = std::make_unique<RoadWalker>(std::move(*road), std::cout);
     DataPool::traceDispatch = true;
-    realTime = true;  // so do the login and content servers
+    realTime = options.paced;
   }
 #endif
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   RunLoop(options.frames, realTime);
+  [[maybe_unused]] const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  [[maybe_unused]] const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 #if VEYRUN_DEV_TOOLS
   if (options.dumpUi) std::cout << "UI tree at quit:\n" << Ui::UiDump::Scenes() << std::flush;
 #endif
 
   Engine::Debug::Log("quitting after " + std::to_string(Engine::Time::frameCount()) + " frames");
+#if VEYRUN_DEV_TOOLS
+  if (relayHook >= 0) Engine::Player::RemoveEndOfFrameHook(relayHook);
+#endif
   Engine::Player::Shutdown();
   layers.End();
   Engine::Player::RemoveEndOfFrameHook(saveHook);
   const bool saved = Store::PlayerPrefs::Save();
 #if VEYRUN_DEV_TOOLS
-  if (road) {
+  if (walker) {
+    std::string record;
+    if (standIns) {
+      standIns->RelayWarnings();
+      record = standIns->Record();
+    }
     standIns.reset();  // they end with the run
-    std::cout << road->Text() << std::flush;
-    if (!road->Arrived()) return kExitFailure;
+    if (!record.empty()) std::cout << RecordLine(record);
+    // What the walk cost this machine: a figure for the reader, which no check compares.
+    char cost[96];
+    std::snprintf(cost, sizeof cost, "road: the walk took %.3f s of wall time and %.3f s of CPU time\n", wall, cpu);
+    std::cout << cost << walker->Closing() << std::flush;
+    if (walker->state() != RoadWalker::State::Arrived) return kExitFailure;
   }
 #endif
   return saved ? kExitOk : kExitFailure;

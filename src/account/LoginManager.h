@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Json.h"
@@ -86,8 +87,13 @@ class LoginManager : public UIManager {
   // Merges the login reply's servers (three JSON arrays, index i of each together) into the
   // device's "myServer1" record, then chooses the default server.
   void SaveServerInfoFromLoginServer(const Json& serverIds, const Json& levels, const Json& names);
-  // `defaultId` is -1 when the login reply named no server.
+  // `defaultId` is -1 when the login reply named no server. Before the server list has arrived
+  // the choice waits for it (TakeServerList).
   void SetDefaultServer(int32_t defaultId);
+  // The server list of the run, from the first screen. A quick tap can bring the login reply
+  // before it: the default server that reply could not choose is chosen now, and an open
+  // enter-game screen shows it.
+  void TakeServerList(std::shared_ptr<StaticServerListPool> pool);
 
   // The real-name query of an account whose check is pending; its reply is not read. Also sent
   // for the account entry's platform logins, whose object hides right after.
@@ -101,6 +107,9 @@ class LoginManager : public UIManager {
   Engine::Routine StartSetLoginUrl();
   // A request whose reply nobody reads (the status-1 real-name query, the withdrawal).
   Engine::Routine SendUnread(std::string url, std::string path);
+
+  // The login reply's default server while the server list has not arrived.
+  std::optional<int32_t> pendingDefaultServer_;
 
   // The anti-addiction service's real-name step, continued by CheckRealName.
   void AskRealName(int32_t age);

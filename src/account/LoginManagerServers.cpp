@@ -6,11 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "account/LoginManager.h"
+#include "account/enter/LoginPanel2.h"
 #include "base/HotFix.h"
 #include "base/LocalStorage.h"
 #include "base/OutsideText.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
+#include "framework/ui/PanelId.h"
 #include "models/role/ConfigVo.h"
 #include "models/role/RoleVo.h"
 #include "platform/engine/Debug.h"
@@ -89,6 +91,11 @@ void LoginManager::SetDefaultServer(int32_t defaultId) {
   GameMain* main = GameMain::instance.Get();
   DataPool* data = main && main->dataPool ? main->dataPool.get() : nullptr;
   StaticServerListPool* pool = staticServerListPool.get();
+  if (data && !pool) {
+    pendingDefaultServer_ = defaultId;
+    Engine::Debug::Log("LoginManager: the server list has not arrived yet; the server is chosen when it does");
+    return;
+  }
   if (!data || !pool || pool->serverList.empty()) {
     Engine::Debug::LogError("LoginManager.SetDefaultServer: no open server of this server type; no server chosen");
     return;
@@ -104,6 +111,17 @@ void LoginManager::SetDefaultServer(int32_t defaultId) {
   main->serverVo = pool->Hold(row);
   Engine::Debug::Log("LoginManager: server " + std::to_string(row->serverId) + " (" + EscapeForLog(row->serverName) +
                      ") chosen at " + EscapeForLog(row->ip) + ":" + std::to_string(row->port));
+}
+
+void LoginManager::TakeServerList(std::shared_ptr<StaticServerListPool> pool) {
+  VEYRUN_HOTFIX(&LoginManager::TakeServerList, this, pool);
+  staticServerListPool = std::move(pool);
+  const std::optional<int32_t> pending = pendingDefaultServer_;
+  pendingDefaultServer_.reset();
+  GameMain* main = GameMain::instance.Get();
+  if (!pending || !main || main->serverVo) return;
+  SetDefaultServer(*pending);
+  if (LoginPanel2* enter = GetPanelComponentById<LoginPanel2>(PANEL_ID::LoginPanel2)) enter->ChangeServerState();
 }
 
 }  // namespace Veyrun

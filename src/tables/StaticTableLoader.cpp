@@ -10,6 +10,7 @@
 #include "core/LogText.h"
 #include "core/UrlTool.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/time/OffThread.h"
 #include "tables/login/UpdateFileFetch.h"
 
 namespace Veyrun {
@@ -73,7 +74,11 @@ void StaticTableLoader::StartParse(const YooAssetManager::AssetMap& assets,
   step_ = Step::Parsing;
   progress_ = 25;
   StaticDataPool* store = store_;
+  Engine::OffThread::Began();
   parser_ = std::jthread([this, store](std::stop_token stop) {
+    const struct Done {
+      ~Done() { Engine::OffThread::Ended(); }
+    } done;
     for (size_t i = 0; i < dataPool.size(); ++i) {
       if (stop.stop_requested()) return;
       if (texts_[i]) {

@@ -1,6 +1,6 @@
-// The login road walked by the player program itself: its content server a folder named by the
-// settings file, the login-server program at --login-server and a scripted logic server named
-// by the folder's server list.
+// The login road walked by the player program itself (the road of a run with --login): its content
+// server a folder named by the settings file, the login-server program at --login-server and a
+// scripted logic server named by the folder's server list.
 
 #include <stdlib.h>
 
@@ -35,7 +35,8 @@ const std::vector<std::string> kSteps = {
     "[log] LoginManager: the login server accepted the account",
     "[log] LoginManager: server 7 (S7) chosen at 127.0.0.1:",
     "[log] logicserver: dispatched 1139",
-    "[log] MainScene loaded",
+    // The login road's step that finds the main scene loaded.
+    "login:16  scene MainScene\n",
 };
 
 // Where each step's line starts in `out`, in step order; npos from the first step missing on.
@@ -165,9 +166,9 @@ TEST_F(LoginWalkTest, AMissingVersionFileStopsTheStartUpWithoutACrash) {
   // Past the first launch's device test, when the version is asked for.
   Outcome run = Walk(*loginUrl, {"--frames", "600"});
 
-  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.exit, 1) << run.err;
   EXPECT_NE(run.out.find("FirstPanel: packageVersion.txt was not fetched"), std::string::npos);
-  EXPECT_EQ(run.out.find("[walk]"), std::string::npos) << "no start button to tap";
+  EXPECT_NE(run.out.find("\nroad: stopped at step 1 of "), std::string::npos) << "nothing to tap";
   EXPECT_EQ(run.out.find("MainScene"), std::string::npos);
   EXPECT_TRUE(logic->Received().empty());
 }

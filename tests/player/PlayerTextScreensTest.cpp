@@ -91,11 +91,11 @@ std::vector<std::string> HostileMessages() {
   };
   std::vector<std::string> messages;
   // The sample world's role (its login answer aside, which would load the next scene), named
-  // "@own", with its first formation named by the player, at the top rank, its tasks done, so
-  // every mode is open.
+  // "@own" (a new role's name is its id "r1"), with its first formation named by the player, at
+  // the top rank, its tasks done, so every mode is open.
   for (std::string message : SampleWorld::kLoginMessages) {
     if (message.find(R"("pd":1000)") != std::string::npos) continue;
-    for (auto [from, to] : {std::pair{"旅者", "@own"}, std::pair{"主阵容", "@name"}})
+    for (auto [from, to] : {std::pair{R"("c":"r1")", R"("c":"@own")"}, std::pair{"主阵容", "@name"}})
       for (size_t at; (at = message.find(from)) != std::string::npos;)
         message.replace(at, std::string_view(from).size(), to);
     const size_t rank = message.find(R"("h":1,)");

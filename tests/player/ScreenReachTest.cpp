@@ -382,7 +382,6 @@ constexpr std::pair<int32_t, const char*> kUnopened[] = {
     {PANEL_ID::HeroSkillPanel, "the skill list"},
     {PANEL_ID::ChenLiePinTaoZhuangShuXingPanel, "an exhibit set at a glance"},
     {PANEL_ID::ChenLiePinStarAttPanel, "an exhibit set's tiers"},
-    {PANEL_ID::StartJuQingPanel, "the opening story"},
     {PANEL_ID::XianDingZhaoMuRulePanel, "the limited recruitment's rules"},
     {PANEL_ID::HeroShenQiGetPanel, "the artifact showcase"},
     {PANEL_ID::DaTieHappyTimeResultPanel, "a smithing-coin amount"},

@@ -1,6 +1,6 @@
-// A run that names no server: the player starts the stand-in login and logic servers, walks the
-// login road on them to the main scene, ends with a summary of the road, and leaves no stand-in
-// running however it ends.
+// A run that names no server: the player starts the stand-in login and logic servers, walks a road
+// on them (the login road to the main scene here), prints each step's time, ends with the road's
+// closing lines, and leaves no stand-in running however it ends.
 
 #include <sys/stat.h>
 
@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include "ProgramRun.h"
-#include "player/RoadSummary.h"
 
 #if VEYRUN_DEV_TOOLS
 
@@ -97,10 +96,10 @@ class StandInWalkTest : public ::testing::Test {
 };
 
 TEST_F(StandInWalkTest, TheUiDumpAtTheEndShowsTheMainPanelUnderTheMainScenesManager) {
-  Outcome run = Run({"--dump-ui"});
+  Outcome run = Run({"--road", "login", "--dump-ui"});
 
   EXPECT_EQ(run.exit, 0) << run.err;
-  EXPECT_NE(run.out.find("[log] MainScene loaded; the main panel has started: the player ends"), std::string::npos);
+  EXPECT_NE(run.out.find("login:17  see MainUIRoot/MainPanel/roleInfoBarTrans/RoleInfoBar\n"), std::string::npos);
   const size_t tree = run.out.find("UI tree at quit:\nscene MainScene\nMainUIRoot pos=(0,0,0)\n");
   ASSERT_NE(tree, std::string::npos);
   // A new account: the tab bar waits for its task, and the role info bar is in its place.
@@ -120,24 +119,33 @@ TEST_F(StandInWalkTest, TheUiDumpAtTheEndShowsTheMainPanelUnderTheMainScenesMana
 }
 
 TEST_F(StandInWalkTest, ARunThatNamesNoServerWalksOnTheStandInsToTheMainScene) {
-  Outcome run = Run();
+  Outcome run = Run({"--road", "login"});
 
   EXPECT_EQ(run.exit, 0) << run.err;
-  EXPECT_NE(run.out.find("[log] [walk] start tapped on the first screen"), std::string::npos);
   EXPECT_NE(run.out.find("[log] LoginManager: server 1 (本地) chosen at 127.0.0.1:"), std::string::npos);
   EXPECT_NE(run.out.find("[log] logicserver: dispatched 1139"), std::string::npos);
-  EXPECT_NE(run.out.find("[log] MainScene loaded"), std::string::npos);
-  // The summary ends the output: every step with its time, in the road's order.
-  static const std::regex summary(
-      "road on the stand-ins, seconds since the player started:\n"
-      "  first screen    ([0-9.]+)\n  login           ([0-9.]+)\n  server choice   ([0-9.]+)\n"
-      "  logic login     ([0-9.]+)\n  loading         ([0-9.]+)\n  main scene      ([0-9.]+)\n"
-      "road: the main scene loaded after ([0-9.]+) s\n$");
-  std::smatch times;
-  ASSERT_TRUE(std::regex_search(run.out, times, summary))
+  // Every step with its time since the start, in the road's order, as each passes; then the
+  // server's record of the role and the closing line.
+  static const std::regex step("\nroad: ([0-9.]+) s  login:([0-9]+)  ");
+  std::vector<double> times;
+  std::vector<int> lines;
+  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), step); it != std::sregex_iterator(); ++it) {
+    times.push_back(std::stod((*it)[1]));
+    lines.push_back(std::stoi((*it)[2]));
+  }
+  ASSERT_EQ(times.size(), 14u) << run.out;
+  for (size_t i = 1; i < times.size(); ++i) {
+    EXPECT_LE(times[i - 1], times[i]) << "step " << i + 1;
+    EXPECT_LT(lines[i - 1], lines[i]) << "step " << i + 1;
+  }
+  static const std::regex closing(
+      "\nroad: the role as the server records it: hash [0-9a-f]{16} \\([0-9]+ lines\\)\n"
+      "road: the walk took [0-9.]+ s of wall time and [0-9.]+ s of CPU time\n"
+      "road: the game walked in ([0-9.]+) s \\(14 steps\\)\n$");
+  std::smatch walked;
+  ASSERT_TRUE(std::regex_search(run.out, walked, closing))
       << run.out.substr(run.out.size() - std::min<size_t>(run.out.size(), 600));
-  for (size_t i = 2; i <= 6; ++i) EXPECT_LE(std::stod(times[i - 1]), std::stod(times[i])) << "step " << i;
-  EXPECT_EQ(times[6], times[7]);
+  EXPECT_EQ(std::stod(walked[1]), times.back());
 
   const std::vector<pid_t> pids = StandInPids(run.out);
   ASSERT_EQ(pids.size(), 2u);
@@ -145,6 +153,44 @@ TEST_F(StandInWalkTest, ARunThatNamesNoServerWalksOnTheStandInsToTheMainScene) {
   const std::optional<fs::path> folder = StandInFolder(run.out);
   ASSERT_TRUE(folder);
   EXPECT_FALSE(fs::exists(*folder)) << "the stand-ins' folder stays behind";
+}
+
+// The road's steps as they passed, without their times, and the record's hash line.
+std::string Walked(const std::string& out) {
+  static const std::regex step("\nroad: [0-9.]+ s  ([^\n]*)");
+  std::string walked;
+  for (auto it = std::sregex_iterator(out.begin(), out.end(), step); it != std::sregex_iterator(); ++it)
+    walked += (*it)[1].str() + "\n";
+  static const std::regex hash("\nroad: the role as the server records it: hash [0-9a-f]{16} \\([0-9]+ lines\\)\n");
+  std::smatch found;
+  if (std::regex_search(out, found, hash)) walked += found[0].str();
+  return walked;
+}
+
+// The first command's road: the first session of a new player, walked without an error line,
+// the same steps and the same role on every run.
+TEST_F(StandInWalkTest, TheDefaultRoadWalksTheFirstSessionTheSameWayTwice) {
+  std::string first;
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    // A new player each time: no preferences store named, so each run starts from an empty one.
+    Outcome walk = RunProgram({VEYRUN_PLAYER_PATH}, dir);
+    lastOut = walk.out;
+    EXPECT_EQ(walk.exit, 0) << walk.err;
+    EXPECT_NE(walk.out.find("road: first-session, "), std::string::npos);
+    static const std::regex closing("\nroad: the game walked in [0-9.]+ s \\([0-9]+ steps\\)\n$");
+    EXPECT_TRUE(std::regex_search(walk.out, closing));
+    for (const char* bad : {"\n[error] ", "\n[exception] "}) EXPECT_EQ(walk.out.find(bad), std::string::npos) << bad;
+    // The opening story, the guide and the logout are on it.
+    for (const char* step : {"opening-story:", "first-guide:", "logout:"})
+      EXPECT_NE(walk.out.find(step), std::string::npos) << step;
+    if (run == 0) {
+      first = Walked(walk.out);
+      EXPECT_NE(first.find("road: the role as the server records it: hash "), std::string::npos);
+    } else {
+      EXPECT_EQ(Walked(walk.out), first);
+    }
+  }
 }
 
 TEST_F(StandInWalkTest, ANamedServerTurnsTheStandInsOff) {
@@ -162,7 +208,7 @@ TEST_F(StandInWalkTest, ANamedServerTurnsTheStandInsOff) {
     Outcome run = Run(args);
     EXPECT_EQ(run.exit, 0);
     EXPECT_EQ(run.out.find("stand-ins"), std::string::npos);
-    EXPECT_EQ(run.out.find("road"), std::string::npos);
+    EXPECT_EQ(run.out.find("\nroad: "), std::string::npos) << "no road walked";
   }
 }
 
@@ -200,9 +246,13 @@ TEST_F(StandInWalkTest, AStandInThatDoesNotStartEndsTheRunWithItsReason) {
 }
 
 TEST_F(StandInWalkTest, TheStandInsEndWithThePlayerHoweverItEnds) {
-  // The login server's program in the logic server's place: the road stops at the logic login,
-  // so the run lasts until the signal.
-  const std::string stall = Config("stall.conf", "standIns.logicServer = " VEYRUN_LOGIN_SERVER_PATH "\n");
+  // The login server's program in the logic server's place (given only the port file of the
+  // logic server's arguments): the road stops at the logic login, so the run lasts until the
+  // signal.
+  const std::string impostor = Script("impostor.sh",
+                                      "while [ $# -gt 0 ]; do case \"$1\" in --port-file) port=\"$2\"; shift 2;; "
+                                      "*) shift;; esac; done\nexec '" VEYRUN_LOGIN_SERVER_PATH "' --port-file \"$port\"\n");
+  const std::string stall = Config("stall.conf", "standIns.logicServer = " + impostor + "\n");
   for (int signal : {SIGINT, SIGTERM, SIGKILL}) {
     SCOPED_TRACE(strsignal(signal));
     std::optional<ChildProgram> player = ChildProgram::Start(Args({"--config", stall}), dir, "run");
@@ -225,26 +275,9 @@ TEST_F(StandInWalkTest, TheStandInsEndWithThePlayerHoweverItEnds) {
       if (std::optional<fs::path> folder = StandInFolder(run.out)) fs::remove_all(*folder, ec);
       continue;
     }
-    EXPECT_EQ(run.exit, 1) << "the main scene was not reached";
-    EXPECT_NE(run.out.find("\nroad: stopped before "), std::string::npos);
+    EXPECT_EQ(run.exit, 1) << "the road did not arrive";
+    EXPECT_NE(run.out.find("\nroad: stopped at step "), std::string::npos);
   }
-}
-
-TEST(RoadSummaryTest, AStepCountsOnlyAfterTheStepsBeforeIt) {
-  PlayerHost::RoadSummary road;
-  road.TakeLine("LoginManager: the login server accepted the account");  // before the first screen: ignored
-  road.TakeLine("[walk] start tapped on the first screen");
-  road.TakeScene("MainScene");  // out of order: ignored
-  road.TakeLine("LoginManager: the login server accepted the account");
-  road.TakeLine("LoginManager: server 3 (S) chosen at 127.0.0.1:1");
-  road.TakeLine("logicserver: dispatched 10001");  // another code
-  const std::string text = road.Text();
-  EXPECT_FALSE(road.Arrived());
-  EXPECT_NE(text.find("  server choice   0."), std::string::npos) << text;
-  EXPECT_NE(
-      text.find("  logic login     -\n  loading         -\n  main scene      -\nroad: stopped before logic login\n"),
-      std::string::npos)
-      << text;
 }
 
 }  // namespace

@@ -52,16 +52,20 @@ WALKABLE_MAP_EVENTS = -1
 PICK_UPS = [(10001, "ItemCollect", "item"), (10003, "BoxOpen", "box"), (10004, "BoxOpen", "box")]
 
 
-# The first chain: the chief's three steps (to accept, under way, to hand in).
+# The first chain: the opening story, told before the map (no NPC, not listed), then the chief's
+# three steps (to accept, under way, to hand in).
+STORY_TASK = 11000001
 WOLVES_TASK = 2
 TASK_FINISHED = 1  # a fog or building condition: the task of its parameter is finished
 TASKS = [
     # id, state, npc, name, talks, condition, next, drops
+    (STORY_TASK, 0, 0, "序章", "", "", (1,), rewards()),
     (1, 0, CHIEF, "村长的委托", "0@欢迎来到迷雾森林。@森林里的狼群越来越多了。", "", (2,), rewards()),
     (WOLVES_TASK, 1, CHIEF, "驱逐狼群", "", bars(2, WOLF_PACK, 1, "击败狼群"), (3,), rewards()),
     (3, 2, CHIEF, "回报村长", "0@做得好！", "", (), rewards((GOLD, 0, 500), (ITEM, EXP_POTION, 2))),
 ]
-FIRST_TASK = TASKS[0][0]
+CHIEF_TASKS = TASKS[1:]
+FIRST_TASK = CHIEF_TASKS[0][0]
 LAST_TASK = TASKS[-1][0]
 
 # Map 0 is where a new role starts; map 1 opens once the first chain is handed in.
@@ -134,7 +138,7 @@ def task_tables():
     tasks = []
     for id, state, npc, name, talks, condition, next, drops in TASKS:
         tasks.append([id, npc, condition, hashes(name, name + "的说明", name), 1, talks, 0, hashes(*next), drops, 0, "1",
-                      state, 1, "0", "", "", 1, "0#0", "", hashes(1), "", FIRST_MAP.id, True, "", 0, -1])
+                      state, 1, "0", "", "", 1, "0#0", "", hashes(1), "", FIRST_MAP.id, id != STORY_TASK, "", 0, -1])
     return [
         Table("TanSuoTask", ["id", "npcId", "condition", "desc", "type", "talks", "battleId", "nextTaskId", "drops",
                              "tili", "extra", "taskState", "taskChainId", "finish", "finishedTalks", "secondTarget",
@@ -154,13 +158,13 @@ def task_tables():
                  for id, anim, track in PICK_UPS]),
         Table("TanSuoProgress", ["id", "mapId", "type", "param", "reward", "jifen", "desc", "icon", "groupId",
                                  "groupName", "fogIds"],
-              [[1, FIRST_MAP.id, 1, bars(*(t[0] for t in TASKS)), rewards((GOLD, 0, 300)), 10, "完成村长的委托", "icon_task",
+              [[1, FIRST_MAP.id, 1, bars(*(t[0] for t in CHIEF_TASKS)), rewards((GOLD, 0, 300)), 10, "完成村长的委托", "icon_task",
                 1, "主线", ""],
                [2, FIRST_MAP.id, 2, bars(WOLF_PACK, WOLF_DEN), rewards((GOLD, 0, 300)), 10, "击败森林的狼", "icon_enemy", 2,
                 "战斗", ""],
                [3, FIRST_MAP.id, 99, bars(20), rewards((DIAMOND, 0, 50)), 0, "探索宝箱", "icon_box", 3, "宝箱", ""]]),
         Table("TanSuoHuiGu", ["id", "mapId", "title", "desc", "taskId"],
-              [[1, FIRST_MAP.id, "第一章", "狼群的威胁", hashes(*(t[0] for t in TASKS))]]),
+              [[1, FIRST_MAP.id, "第一章", "狼群的威胁", hashes(*(t[0] for t in CHIEF_TASKS))]]),
         Table("TanSuoGuide", ["id", "showId", "disappearId", "type", "cellId", "desc"],
               [[1, 1, 2, 1, CHIEF, "和村长谈谈"]]),
     ]
@@ -173,3 +177,13 @@ def tables():
 def map_texts():
     """The walkable-map text assets: "MapData/<mapDataPath>"."""
     return {m.file: m.text() for m in MAPS}
+
+
+def textures():
+    """The texture assets the map rows name, path and size: each map's fog decoration and its small
+    map's picture."""
+    art = {}
+    for m in MAPS:
+        art["PicRes/TanSuoMap2/Fog/fog_" + m.file] = (1280, 1280)
+        art["PicRes/xiaoditu/" + m.file] = (640, 402)
+    return art

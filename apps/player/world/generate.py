@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The sample world of the desktop player's walk on the stand-ins, written from this folder.
 
-    generate.py package DIR   the static tables, the blocked-word list, the walkable-map texts and
-                              the music clips, as the files of a package source below DIR
-                              (Assets/PackageResources/…)
+    generate.py package DIR   the static tables, the blocked-word list, the walkable-map texts, the
+                              music and sound clips and the textures the tables name, as the files
+                              of a package source below DIR (Assets/PackageResources/…)
     generate.py role FILE     the role the stand-in logic server gives every account: its
                               messages at login and at the world login, as a C++ header
 
@@ -65,6 +65,9 @@ def package(out):
         write(os.path.join(out, ROOT, "MapData", name + ".txt"), text)
     for name, clip in systems.music_clips().items():
         write(os.path.join(out, ROOT, "music", name + ".clip"), clip)
+    # Textures without pixels ("width height 0": not readable back), enough for the screens.
+    for path, (width, height) in {**heroes.textures(), **exploration.textures()}.items():
+        write(os.path.join(out, ROOT, path + ".tex"), "%d %d 0\n" % (width, height))
 
 
 def main(argv):

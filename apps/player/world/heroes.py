@@ -217,3 +217,8 @@ def main_character_tables():
 
 def tables():
     return [hero_table()] + skill_tables() + growth_tables() + item_tables() + main_character_tables()
+
+
+def textures():
+    """The texture assets the hero rows name, path and size: each hero's icon."""
+    return {"PicRes/heroIcon/%s_tx" % hero.icon: (96, 96) for hero in HEROES}

@@ -1,14 +1,16 @@
 """The role the stand-in logic server gives every account at login, drawn from the sample world:
-a new role at the first rank on the first exploration map, its first task still to accept, with
+a new role, not yet named (its name is its id), at the first rank on the first exploration map,
+holding the opening story's task, with
 three heroes, a few items, its formations (the main one and the weekly arena's) and its first
 main skill."""
 
 import json
 
-from exploration import FIRST_MAP, FIRST_TASK
+from exploration import FIRST_MAP, STORY_TASK, TASKS
 from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
-ROLE_NAME = "旅者"
+# A new role's name is its id until the player names it.
+ROLE_ID = "r1"
 OWNED = HEROES[:3]  # the role's heroes, hero index i + 1 each
 MAIN_FORMATION, WEEKLY_ARENA_FORMATION = 1, 320
 FORMATION_CELLS = 20  # five columns, four rows
@@ -22,7 +24,7 @@ def role_info():
     """Every key the role record reads: "a" the head (a hero template), "b" the role id, "c" its name,
     "e" stamina, "f" diamonds, "g" gold, "h" the main character's rank, "i" its experience; the
     currencies, counters and days of the other keys all at their start."""
-    keys = dict(a=OWNED[0].id, b="r1", c=ROLE_NAME, e=100, f=500, g=20000, h=MAIN_RANKS[0][0], i=0, j=0, k=0, m=[], o=0,
+    keys = dict(a=OWNED[0].id, b=ROLE_ID, c=ROLE_ID, e=100, f=500, g=20000, h=MAIN_RANKS[0][0], i=0, j=0, k=0, m=[], o=0,
                 t=0, u=0, v=0, w="", x=0, z=0, a1=1, a2=1, a3=0, a5=0, a6=0, a7=0, a8=0, platUserName="", jjJifen=0,
                 jjcTime=0, buyJjcTimes=0, rongyu=0, youqingdian=0, ronglian=0, jiban=0, xuejing=0, totalRmb=0,
                 tzSuiPian=0, shenqiSuiPian=0)
@@ -66,7 +68,8 @@ def world_map():
 
 
 def tasks():
-    return dict(pd=1202, a=[dict(a=FIRST_TASK, b=0)], b=[])
+    """A new role holds the opening story's task only; the chain follows from there."""
+    return dict(pd=1202, a=[dict(a=STORY_TASK, b=0)], b=[])
 
 
 def main_skills():
@@ -74,7 +77,7 @@ def main_skills():
 
 
 def login_answer():
-    return dict(pd=1000, a=True, roleName=ROLE_NAME)
+    return dict(pd=1000, a=True, roleName=ROLE_ID)
 
 
 def login_messages():
@@ -89,9 +92,22 @@ def world_messages():
     return [tasks()]
 
 
+def task_rows():
+    """The exploration task chain as the stand-in server pays and hands it out: each task's id, the
+    tasks that follow it and its rewards (kind, id, count; at most four each)."""
+    rows = []
+    for id, _, _, _, _, _, next, drops in TASKS:
+        items = [tuple(int(f) for f in item.split("|")) for item in drops.split("#") if item != "0|0"]
+        assert len(next) <= 4 and len(items) <= 4, f"task {id}: more than four next tasks or rewards"
+        nexts = ", ".join(str(n) for n in next) or "0"
+        rewards = ", ".join("{%d, %d, %d}" % item for item in items) or "{0, 0, 0}"
+        rows.append("    {%d, {%s}, {%s}}," % (id, nexts, rewards))
+    return rows
+
+
 def header():
     lines = ["// Written by apps/player/world/generate.py from the sample world; edit the world, not this file.",
-             "#pragma once", "", "namespace Veyrun::SampleWorld {", ""]
+             "#pragma once", "", "#include <cstdint>", "", "namespace Veyrun::SampleWorld {", ""]
     for name, comment, messages in (
             ("kLoginMessages", "The stand-in's answer to a login after the key, in order.", login_messages()),
             ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages())):
@@ -101,5 +117,10 @@ def header():
             assert ")json\"" not in text
             lines.append('    R"json(%s)json",' % text)
         lines += ["};", ""]
+    lines += ["// A reward: its kind, id and count; kind 0 is none.",
+              "struct Reward {", "  int32_t type, id;", "  int64_t count;", "};",
+              "// An exploration task: the tasks that follow it (0: none) and its rewards.",
+              "struct Task {", "  int32_t id;", "  int32_t next[4];", "  Reward drops[4];", "};",
+              "inline constexpr Task kTasks[] = {"] + task_rows() + ["};", ""]
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

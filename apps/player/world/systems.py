@@ -30,9 +30,24 @@ def tables():
     ] + guide_tables()
 
 
+# The first guide, forced, opens at a new role's rank (1) and waits for the opening story (screen
+# 92) to close: it points at the small map's button (target 87), waits while the small map (screen
+# 79) is open until it closes, then points at the first task of the map's task list (target 110).
+FIRST_GUIDE = 1
+STORY_PANEL, SMALL_MAP_PANEL = 92, 79
+ROLE_LEVEL, PANEL_CLOSE = 2, 3  # start condition: the role's rank; step wait: a screen closes
+CLICK, PANEL_CLOSED = 2, 3  # step kinds: tap the target; wait for a screen to close
+GUIDE_STEPS = [
+    # step, wait, its screen, target, kind, tip, screen of the kind
+    (0, PANEL_CLOSE, STORY_PANEL, 87, CLICK, "点击这里查看小地图", 0),
+    (1, 0, 0, 0, PANEL_CLOSED, "看完后关闭小地图", SMALL_MAP_PANEL),
+    (2, 0, 0, 110, CLICK, "点击任务，前往村长处", 0),
+]
+
+
 def guide_tables():
     return [
-        # The guides open at a rank the sample has not: no guide starts on the walk.
+        # The level guides of the simpler form (the goal guide's): none opens before rank 99.
         Table("Guide", ["id", "openType", "openParam", "system", "btnName", "guideType", "desc", "reward", "param",
                         "goIndex", "px", "py", "level", "skipSend", "delayType", "delayParam", "tipPos", "flyId",
                         "flyIcon", "flyDesc", "autoPlay"],
@@ -40,11 +55,12 @@ def guide_tables():
                 "", "", "FALSE"]]),
         Table("GuideOpen", ["id", "desc", "openCondition", "openParam1", "openParam2", "conditionId", "packetStep",
                             "forceGuide", "open", "startPacket", "confirmPacket"],
-              [[1, "第一次战斗", 1, 99, 0, 0, 0, False, "TRUE", "0", "0"]]),
+              [[FIRST_GUIDE, "认识探索界面", ROLE_LEVEL, 1, 0, 0, -1, True, "TRUE", "0", "0"]]),
         Table("GuideStep", ["id", "step", "openType", "openParam", "posId", "guideType", "desc", "param", "delayType",
                             "delayParam", "flyId", "flyIcon", "flyDesc", "autoPlay", "continueGuide", "block3d",
                             "nullContinue", "press"],
-              [[1, 0, 0, 0, 1, 1, "点击开始战斗", 0, 0, 0, 0, "", "", "FALSE", "FALSE", "FALSE", "FALSE", "FALSE"]]),
+              [[FIRST_GUIDE, step, wait, screen, target, kind, tip, param, 0, 0, -1, "", "", "FALSE", "TRUE", "TRUE",
+                "FALSE", "FALSE"] for step, wait, screen, target, kind, tip, param in GUIDE_STEPS]),
         Table("BattleGuide", ["id", "triggerType", "triggerParam", "eventType", "eventParam", "timeLinePath",
                               "battleType", "battleId"], [[1, 1, bars(60), 1, hashes(1), "guide_battle", 1, 1001]]),
         Table("BuZhenGuide", ["id", "skillType", "camp", "skillPos", "skillSize", "startPos", "endPos", "desc"],
@@ -56,9 +72,14 @@ def guide_tables():
 SILENT_CLIP = "22050 1 22050\n"
 
 
+# Sound effects the screens of the first session play, by their fixed names: the tap of a button,
+# the opening story's typing, a role named.
+SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg"]
+
+
 def music_clips():
-    """The clip assets the music rows name: "music/<path>"."""
-    return {clip: SILENT_CLIP for _, _, clip in MUSIC}
+    """The clip assets the music rows name and the sound effects: "music/<path>"."""
+    return {clip: SILENT_CLIP for clip in [clip for _, _, clip in MUSIC] + SOUND_EFFECTS}
 
 
 # The blocked words of the naming screens and chat, joined by "、".

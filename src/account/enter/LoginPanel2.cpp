@@ -118,6 +118,9 @@ void LoginPanel2::Start() {
         main->dataPool->logicPort = first->port;
       }
       main->serverVo = pool->Hold(first);
+    } else if (!pool) {
+      // The login manager chooses one when the list arrives, and this screen shows it then.
+      Debug::Log("LoginPanel2: the server list has not arrived yet");
     } else {
       Debug::LogError("LoginPanel2: no server is chosen and the server list is empty");
     }

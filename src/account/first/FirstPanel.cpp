@@ -496,7 +496,7 @@ void FirstPanel::AfterServerList() {
   staticServerListPool = loader->serverListPool();
   LoginManager* manager = LoginManager::Instance();
   if (manager) {
-    manager->staticServerListPool = staticServerListPool;
+    manager->TakeServerList(staticServerListPool);
     manager->CheckServerState();
   }
   std::shared_ptr<const StaticUpdateUrlVo> row = loader->forceUpdate();

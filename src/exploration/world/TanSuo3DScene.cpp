@@ -236,7 +236,11 @@ Prefab::Node TanSuo3DScene::Describe() {
           Node("cameraOffsetTrans")
               .Bind(&S::cameraOffsetTrans)
               .Children({
-                  Node("virtualCamera").Add(Script<Engine::VirtualCamera>(), &S::virtualCamera),
+                  // Looking down at the floor as the walkable maps' camera does: from the offset
+                  // above and behind the avatar, its aim meets the floor at the avatar.
+                  Node("virtualCamera")
+                      .Turned(Engine::Quaternion::Euler(kCameraPitch, 0, 0))
+                      .Add(Script<Engine::VirtualCamera>(), &S::virtualCamera),
                   Node("OverlayCamera")
                       .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
                              camera.orthographic = true;

@@ -79,6 +79,9 @@ class TanSuo3DScene : public TanSuoMapScene {
   // The scene's name and the asset path of its object template (3D scene 6's).
   static constexpr const char* kSceneName = "TanSuo3DScene";
   static constexpr const char* kPrefabPath = "3DScene/TanSuo3DScene/TanSuo3DScene";
+  // The camera's look down at the floor, in degrees below the horizon; the floor's depth then
+  // shows shortened by sin 50° = cos 40°, which the grid's depth stretch undoes.
+  static constexpr float kCameraPitch = 50;
   // The grid's depth stretch (1 / cos 40°) and its inverse.
   static constexpr float kDepthScale = 1.3054f;
   static constexpr float kDepthScaleInverse = 0.76604444f;

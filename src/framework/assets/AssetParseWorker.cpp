@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/engine/time/OffThread.h"
+
 namespace Veyrun {
 
 AssetParseWorker::~AssetParseWorker() {
@@ -10,6 +12,9 @@ AssetParseWorker::~AssetParseWorker() {
     wake_.notify_all();
     thread_.join();
   }
+  // Parses that never ran are no longer under way.
+  for (const auto& job : jobs_)
+    if (!job->parsed) Engine::OffThread::Ended();
 }
 
 void AssetParseWorker::Post(Assets::AssetHandlePtr handle, const Assets::Asset* asset, Parse parse, Done done) {
@@ -18,6 +23,7 @@ void AssetParseWorker::Post(Assets::AssetHandlePtr handle, const Assets::Asset* 
   job->asset = asset;
   job->parse = std::move(parse);
   job->done = std::move(done);
+  Engine::OffThread::Began();
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -44,6 +50,7 @@ void AssetParseWorker::Run(std::stop_token stop) {
     std::lock_guard lock(mutex_);
     job->result = std::move(result);
     job->parsed = true;
+    Engine::OffThread::Ended();
   }
 }
 

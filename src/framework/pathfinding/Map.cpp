@@ -7,6 +7,7 @@
 #include "base/HotFix.h"
 #include "base/NumberParse.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/time/OffThread.h"
 
 namespace Veyrun::AStarSpace {
 
@@ -71,8 +72,12 @@ Map::Map(int32_t xNum, int32_t yNum, int32_t cellWidth_, int32_t cellHeight_, st
   Width = xNum;
   Height = yNum;
   if (async) {
+    Engine::OffThread::Began();
     filler_ = std::jthread([this, walk = std::move(mapData), fog = std::move(fogData),
-                            foot = std::move(footPrintData)](std::stop_token stop) { Fill(stop, walk, fog, foot); });
+                            foot = std::move(footPrintData)](std::stop_token stop) {
+      Fill(stop, walk, fog, foot);
+      Engine::OffThread::Ended();
+    });
   } else {
     Fill({}, mapData, fogData, footPrintData);
   }

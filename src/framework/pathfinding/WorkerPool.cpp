@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/time/OffThread.h"
 
 namespace Veyrun::AStarSpace {
 
@@ -33,6 +34,8 @@ bool WorkerPool::TryRun(std::function<void()> job) {
     worker->busy = true;
     worker->job = std::move(job);
     ++running_;
+    // Under way from here: the caller's frames wait for its result.
+    Engine::OffThread::Began();
     worker->wake.notify_one();
     return true;
   }
@@ -63,6 +66,7 @@ void WorkerPool::Loop(Worker& worker, std::stop_token stop) {
     lock.lock();
     worker.busy = false;
     --running_;
+    Engine::OffThread::Ended();
   }
 }
 

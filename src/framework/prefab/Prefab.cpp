@@ -129,6 +129,7 @@ Engine::GameObject* Build::Make(const Node& node, Engine::Transform* parent, std
   if (top || !node.active_) object->SetActive(false);
   if (top) top_ = object;
   object->transform()->SetLocalPosition(node.position_);
+  object->transform()->SetLocalRotation(node.rotation_);
   if (!node.tag_.empty()) object->SetTag(node.tag_);
 
   // Most nodes carry a few components: no allocation for them.

@@ -189,6 +189,12 @@ class Node {
     return *this;
   }
   Node&& At(Engine::Vector3 position) && { return std::move(At(position)); }
+  // Authored turn, in the parent's space.
+  Node& Turned(Engine::Quaternion rotation) & {
+    rotation_ = rotation;
+    return *this;
+  }
+  Node&& Turned(Engine::Quaternion rotation) && { return std::move(Turned(rotation)); }
   // Authored inactive: built, bound, and left switched off.
   Node& Inactive() & {
     active_ = false;
@@ -280,6 +286,7 @@ class Node {
 
   std::string name_;
   Engine::Vector3 position_;
+  Engine::Quaternion rotation_ = Engine::Quaternion::identity();
   std::string tag_;  // empty: untagged
   bool active_ = true;
   bool repeated_ = false;  // else one object named as the node

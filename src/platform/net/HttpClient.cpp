@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/time/OffThread.h"
 
 namespace Veyrun::Net {
 namespace {
@@ -389,6 +390,7 @@ HttpResponse RequestOnce(Method method, const Target& target, const httplib::Hea
 
 HttpResponse Request(Method method, std::string_view url, const httplib::Headers& extra, const HttpOptions& options,
                      const HttpStream* stream = nullptr, const PostBody* post = nullptr) {
+  const Engine::OffThread::Scope underWay;
   try {
     std::string error;
     std::optional<Target> target = ParseUrl(url, &error);

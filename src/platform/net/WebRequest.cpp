@@ -5,6 +5,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/engine/time/OffThread.h"
+
 namespace Veyrun::Net {
 
 std::unique_ptr<WebRequest> WebRequest::Get(std::string url, Options options) {
@@ -28,7 +30,10 @@ std::unique_ptr<WebRequest> WebRequest::Post(std::string url, std::string conten
   return request;
 }
 
-WebRequest::WebRequest(std::string url, Options options) : url_(std::move(url)), options_(std::move(options)) {}
+// Under way from here to the end of Run, the thread's start included.
+WebRequest::WebRequest(std::string url, Options options) : url_(std::move(url)), options_(std::move(options)) {
+  Engine::OffThread::Began();
+}
 
 WebRequest::~WebRequest() {
   stop_->Stop();
@@ -77,6 +82,7 @@ void WebRequest::Run() {
     error_ = "unsupported address \"" + url_.substr(0, url_.find(':')) + ":…\"";
   }
   done_.store(true, std::memory_order_release);
+  Engine::OffThread::Ended();
 }
 
 }  // namespace Veyrun::Net

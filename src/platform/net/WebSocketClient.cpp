@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/time/OffThread.h"
 #include "platform/net/detail/WebSocketSession.h"
 
 namespace Veyrun::Net {
@@ -20,6 +21,35 @@ namespace ssl = asio::ssl;
 using detail::Delivery;
 using detail::ErrorCode;
 using detail::Session;
+
+// The handlers with the traffic reported: the open counts until it opens or ends, and every
+// message received follows what was sent.
+WebSocketHandlers Counted(WebSocketHandlers h, std::shared_ptr<std::atomic<bool>> opening) {
+  auto ended = [opening] {
+    if (opening->exchange(false)) Engine::OffThread::Ended();
+  };
+  auto open = std::move(h.onOpen);
+  h.onOpen = [ended, open = std::move(open)] {
+    ended();
+    if (open) open();
+  };
+  auto message = std::move(h.onMessage);
+  h.onMessage = [message = std::move(message)](std::string text) {
+    Engine::OffThread::Received();
+    if (message) message(std::move(text));
+  };
+  auto close = std::move(h.onClose);
+  h.onClose = [ended, close = std::move(close)](int code, std::string reason) {
+    ended();
+    if (close) close(code, std::move(reason));
+  };
+  auto error = std::move(h.onError);
+  h.onError = [ended, error = std::move(error)](std::string reason) {
+    ended();
+    if (error) error(std::move(reason));
+  };
+  return h;
+}
 
 }  // namespace
 
@@ -80,16 +110,23 @@ struct WebSocketClient::Impl {
 };
 
 WebSocketClient::WebSocketClient(WebSocketUrl url, WebSocketOptions options, WebSocketHandlers handlers)
-    : impl_(std::make_shared<Impl>(std::move(url), std::move(options), std::move(handlers))) {}
+    : opening_(std::make_shared<std::atomic<bool>>(false)),
+      impl_(std::make_shared<Impl>(std::move(url), std::move(options), Counted(std::move(handlers), opening_))) {}
 
-WebSocketClient::~WebSocketClient() = default;
+WebSocketClient::~WebSocketClient() {
+  impl_.reset();
+  if (opening_->exchange(false)) Engine::OffThread::Ended();
+}
 
 void WebSocketClient::Open() {
   if (impl_->delivery.Muted() || impl_->started.exchange(true)) return;
+  opening_->store(true);
+  Engine::OffThread::Began();
   impl_->thread = std::thread([impl = impl_.get()] { impl->Run(); });
 }
 
 void WebSocketClient::Send(std::string text) {
+  Engine::OffThread::Sent();
   Impl* impl = impl_.get();
   asio::post(impl->io, [impl, text = std::move(text)]() mutable {
     if (impl->connection) impl->connection->Send(std::move(text));
@@ -98,6 +135,8 @@ void WebSocketClient::Send(std::string text) {
 
 void WebSocketClient::Close() {
   impl_->delivery.Mute();
+  // Muted, the open's end is not heard any more.
+  if (opening_->exchange(false)) Engine::OffThread::Ended();
   Impl* impl = impl_.get();
   asio::post(impl->io, [impl] {
     if (impl->connection) impl->connection->Close();

@@ -7,6 +7,7 @@
 // runs after it returns. wss verifies the server's certificate chain and its host name or IP
 // address; a failed check is an error, never a plain-text fallback.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,8 @@ class WebSocketClient {
 
  private:
   struct Impl;
+  // Set from Open() until the socket opens or ends: counted as traffic under way.
+  std::shared_ptr<std::atomic<bool>> opening_;
   std::shared_ptr<Impl> impl_;
 };
 

@@ -15,7 +15,7 @@ class HttpStop;
 namespace Veyrun::Tables {
 
 // None on any failure, logged as "<who>: <what> not fetched: <reason>" (never the query). A stop,
-// when given, ends the fetch at once as a failure.
+// when given, ends the fetch at once as a failure, which is not logged: its owner asked for it.
 std::optional<std::string> FetchUpdateFile(const std::string& url, std::string_view capSetting, std::string_view who,
                                            std::string_view what, std::shared_ptr<Net::HttpStop> stop = nullptr);
 

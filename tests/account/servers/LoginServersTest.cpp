@@ -127,16 +127,39 @@ TEST_F(LoginServersTest, ANewestRowNotOpenYetLeavesThePreviousRowNewest) {
 TEST_F(LoginServersTest, AnEmptyListChoosesNothingAndSaysSo) {
   auto held = std::make_shared<StaticServerListVo>();
   held->serverId = 77;
-  for (bool noPool : {false, true}) {
-    SCOPED_TRACE(noPool ? "no list at all" : "a list with no open server of this type");
-    UseList(Row(1, 4, 2) + Row(0, 3, 1, kNow + 60'000));
-    if (noPool) manager->staticServerListPool.reset();
-    main->serverVo = held;
-    log->Clear();
-    manager->SaveServerInfoFromLoginServer(Json::array({4}), Json::array({1}), Json::array({"甲"}));
-    EXPECT_EQ(main->serverVo, held) << "nothing is chosen";
-    EXPECT_TRUE(log->Contains("LoginManager.SetDefaultServer: no open server"));
-  }
+  UseList(Row(1, 4, 2) + Row(0, 3, 1, kNow + 60'000));
+  main->serverVo = held;
+  log->Clear();
+  manager->SaveServerInfoFromLoginServer(Json::array({4}), Json::array({1}), Json::array({"甲"}));
+  EXPECT_EQ(main->serverVo, held) << "nothing is chosen";
+  EXPECT_TRUE(log->Contains("LoginManager.SetDefaultServer: no open server"));
+}
+
+// A login tapped at once can be answered before the server list arrives: its server is chosen
+// when the list comes, once, and a server chosen meanwhile stays.
+TEST_F(LoginServersTest, AListThatArrivesAfterTheLoginReplyChoosesTheRepliedServerThen) {
+  std::shared_ptr<StaticServerListPool> list = manager->staticServerListPool;
+  manager->staticServerListPool.reset();
+  main->serverVo.reset();
+  log->Clear();
+  manager->SaveServerInfoFromLoginServer(Json::array({7}), Json::array({1}), Json::array({"甲"}));
+  EXPECT_FALSE(main->serverVo) << "no list to choose from yet";
+  EXPECT_EQ(log->CountOf(Engine::LogType::Error), 0) << "waiting for the list is no failure";
+  manager->TakeServerList(list);
+  EXPECT_EQ(Chosen(), 7);
+  EXPECT_EQ(main->dataPool->logicPort, 9007);
+  // The list read again later (the first screen shown again) chooses nothing more.
+  main->serverVo.reset();
+  manager->TakeServerList(list);
+  EXPECT_FALSE(main->serverVo);
+
+  manager->staticServerListPool.reset();
+  manager->SetDefaultServer(-1);
+  auto picked = std::make_shared<StaticServerListVo>();
+  picked->serverId = 8;
+  main->serverVo = picked;  // the player picked one on the server screen meanwhile
+  manager->TakeServerList(list);
+  EXPECT_EQ(Chosen(), 8);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/ui/Widget.h"
 #include "ui/main/MainPanel.h"
+#include "ui/main/MainScreens.h"
+#include "ui/main/prompts/StartJuQingPanel.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -122,6 +124,41 @@ TEST_F(MapLoadingPanelTest, TheArrivalTaskIsReportedOnlyWhileHeldAndUnfinished) 
                                                                 requests.end());
     seen = requests.size();
     EXPECT_EQ(std::count(fresh.begin(), fresh.end(), std::pair<int32_t, int32_t>{4, L::kArrivalTaskId}), c.reports);
+  }
+}
+
+// A new role's opening story (the screen that no Part opens by a fixed id) comes when the map is
+// there, while its task is held and not finished; the tutorial it will start is waiting by then.
+TEST_F(MapLoadingPanelTest, TheOpeningStoryOpensAsTheMapLoadingClosesWhileItsTaskIsHeldAndOpen) {
+  InstallScope story;
+  MainScreens::InstallStartJuQing(story);
+  UsePrefab(PathOf(PANEL_ID::StartJuQingPanel));
+  struct Case {
+    const char* name;
+    bool held;
+    bool finished;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"held and open", true, false, true},
+      {"not held", false, false, false},
+      {"held and finished", true, true, false},
+  };
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model->tasks.clear();
+    model->finishedTaskIds.clear();
+    if (c.held) Hold(StartJuQingPanel::kTaskId);
+    if (c.finished) model->finishedTaskIds.push_back(StartJuQingPanel::kTaskId);
+    GuideSeam::standIn().calls.clear();
+    ASSERT_NE(OpenLoading(), nullptr);
+    Close();
+    EXPECT_EQ(ui->HadOpenPanel(PANEL_ID::StartJuQingPanel), c.opens);
+    EXPECT_EQ(GuideSeam::standIn().calls, (std::vector<std::string>{"Init", "StartGuide"}))
+        << "the tutorial starts before the story is told";
+    ui->DestroyInt(PANEL_ID::StartJuQingPanel);
+    RunFrames(3);
   }
 }
 

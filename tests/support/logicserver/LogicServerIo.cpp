@@ -58,6 +58,9 @@ struct ScriptedLogicServer::Impl final : LogicServer::Hub {
   void AcceptNext() {
     acceptor.async_accept([this](ErrorCode ec, Socket socket) {
       if (ec) return;
+      // Each answer goes out as it is written, not held back for the acknowledgement of the one
+      // before it (a login's answer is several messages).
+      socket.set_option(tcp::no_delay(true), ec);
       auto session = std::make_shared<Session>(std::move(socket), tls ? &*tls : nullptr, *this);
       if (options.holdHandshakes) held.push_back(session);
       session->Start(!options.holdHandshakes);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Debug.h"
+
 #include "../TableTestSupport.h"
 
 #include "base/Settings.h"
@@ -235,13 +237,22 @@ TEST_F(ServerListLoaderTest, DestroyingTheLoaderStopsAFetchThatWouldNotEnd) {
   EXPECT_FALSE(finished);
 }
 
-// The default fetch hands its stop to the HTTP client.
+// The default fetch hands its stop to the HTTP client. A fetch its owner stopped (a player that
+// quits on the login screen) is no failure to report.
 TEST_F(ServerListLoaderTest, TheHttpFetchEndsAsAFailureOnceStopped) {
   const std::string url = server->url() + kFolder + "ServerList/B.csv";
   auto stop = std::make_shared<Net::HttpStop>();
   EXPECT_EQ(ServerListLoader::HttpFetch(url, stop), std::optional<std::string>(ListNamed(20)));
+  Engine::LogRecorder log;
   stop->Stop();
   EXPECT_EQ(ServerListLoader::HttpFetch(url, stop), std::nullopt);
+  for (const Engine::LogLine& line : log.Lines()) EXPECT_NE(line.type, Engine::LogType::Error) << line.text;
+  // Unstopped, a fetch that fails says so.
+  EXPECT_EQ(ServerListLoader::HttpFetch(server->url() + kFolder + "ServerList/Missing.csv",
+                                        std::make_shared<Net::HttpStop>()),
+            std::nullopt);
+  ASSERT_FALSE(log.Lines().empty());
+  EXPECT_EQ(log.Lines().back().type, Engine::LogType::Error);
 }
 
 }  // namespace

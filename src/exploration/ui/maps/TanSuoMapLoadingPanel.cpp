@@ -11,6 +11,7 @@
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneManagers.h"
+#include "framework/ui/UIManager.h"
 #include "models/ModelSet.h"
 #include "models/exploration/TanSuoModel.h"
 #include "models/exploration/TanSuoTaskVo.h"
@@ -19,6 +20,7 @@
 #include "tables/StaticDataPool.h"
 #include "tables/exploration/MapTables.h"
 #include "ui/main/MainPanel.h"
+#include "ui/main/prompts/StartJuQingPanel.h"
 
 namespace Veyrun {
 
@@ -78,11 +80,17 @@ void TanSuoMapLoadingPanel::OnDestroy() {
     model->showChuanSongEft = false;
     EventCenter::instance().CallEvent(GameEventTypeDefine::ShowChuanSongEffect);
   }
-  const auto& finished = model->finishedTaskIds;
-  if (std::find(finished.begin(), finished.end(), kArrivalTaskId) != finished.end()) return;
-  const bool held = std::any_of(model->tasks.begin(), model->tasks.end(),
-                                [](const auto& task) { return task && task->id == kArrivalTaskId; });
-  if (held) model->FinishTask(kArrivalTaskId, -1, nullptr, nullptr, -1);
+  const auto due = [model](int32_t task) {
+    const auto& finished = model->finishedTaskIds;
+    return std::find(finished.begin(), finished.end(), task) == finished.end() &&
+           std::any_of(model->tasks.begin(), model->tasks.end(), [task](const auto& t) { return t && t->id == task; });
+  };
+  if (due(kArrivalTaskId)) model->FinishTask(kArrivalTaskId, -1, nullptr, nullptr, -1);
+  // A new role's opening story, told once the map is there: the tutorial just started waits for
+  // its closing.
+  if (due(StartJuQingPanel::kTaskId)) {
+    if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::StartJuQingPanel);
+  }
 }
 
 }  // namespace Veyrun

@@ -1,7 +1,8 @@
 #pragma once
 // The map loading screen (4009): the name of the map being entered, shown while the exploration
 // scene loads it. Its closing starts the tutorial and the login-time prompts, plays the arrival
-// effect after a teleport between maps, and reports the opening task once it is held.
+// effect after a teleport between maps, reports the arrival task once it is held, and opens the
+// opening story while its task is held and not finished.
 
 #include <cstdint>
 #include <memory>
