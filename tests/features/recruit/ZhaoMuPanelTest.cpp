@@ -116,6 +116,18 @@ TEST_F(ZhaoMuPanelTest, TooFewDiamondsTipsAndSendsNothing) {
   EXPECT_FALSE(Panel()->ifClick);
 }
 
+TEST_F(ZhaoMuPanelTest, DiamondsExactlyAtThePriceDraw) {
+  Start();
+  Diamonds(100);
+  UiObject screen = OpenRecruit();
+  ASSERT_TRUE(screen.Find("groupUI/btnOne").Click());
+  RunFrames(3);
+  ui->PressConfirmOK();
+  RunFrames(3);
+  EXPECT_TRUE(Tips().empty());
+  EXPECT_EQ(Draws(), DrawList{Start1});
+}
+
 TEST_F(ZhaoMuPanelTest, ASecondPressBeforeTheResultDoesNothing) {
   Start();
   Tickets(20);
