@@ -116,6 +116,27 @@ TEST_P(HuoBanTuJianProgressTest, StarRowsClaimableThenInProgressThenClaimed) {
   EXPECT_EQ(Rows(*tab), (std::vector<std::string>{"header:3:(1/3):dot"}));
 }
 
+TEST_P(HuoBanTuJianProgressTest, ACategoryWithEveryRowClaimedShowsItsCompleteMark) {
+  AddHero(kHero, 3);
+  AddFirstGet(kHero, {AttributeVo(12, 10)});
+  AddStarRow(kHero, 5, {AttributeVo(12, 5)});
+  AddStarRow(kHero, 10, {AttributeVo(12, 10)});
+  Own(kHero, 12);
+  SetEntry(kHero, true, {5});
+  Start();
+  HuoBanTuJianProgress* tab = Tab();
+  ASSERT_NE(tab, nullptr);
+  tab->nowTypes = {1, 3};
+  Show(*tab, kHero);
+  HuoBanTuJianProgressMenuBar* firstGet = Header(*tab, 1);
+  HuoBanTuJianProgressMenuBar* stars = Header(*tab, 3);
+  ASSERT_TRUE(firstGet && stars);
+  EXPECT_EQ(firstGet->txtProgress->text, "(1/1)");
+  EXPECT_TRUE(firstGet->objYuanMan->activeSelf());
+  EXPECT_EQ(stars->txtProgress->text, "(1/2)");
+  EXPECT_FALSE(stars->objYuanMan->activeSelf());
+}
+
 TEST_P(HuoBanTuJianProgressTest, AnAttributeClaimPopsTheGainAnItemClaimNothing) {
   AddHero(kHero, 3);
   AddStarRow(kHero, 5, {AttributeVo(12, 5)});

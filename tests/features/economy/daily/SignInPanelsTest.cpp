@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/HotFix.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/daily/DailyOffersFixture.h"
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
@@ -242,6 +243,19 @@ TEST_F(QianDaoPanelTest, TheCountdownGoesAtMidnightWhileTheStateWaitsForTheServe
   Counter(3, 0);
   EXPECT_EQ(StateOf(Day(4)), "claimable");
   EXPECT_TRUE(screen.Find("btnQianDao").Active());
+}
+
+// On a held clock: at midnight itself the countdown still shows; a millisecond later it goes.
+TEST_F(QianDaoPanelTest, AtMidnightItselfTheCountdownStillShows) {
+  Counter(3, 1);
+  ASSERT_NE(OpenSignIn(), nullptr);
+  VEYRUN_HOTFIX_SLOT_(&SignInDays::Now).Fill([] { return kMidnight; });
+  RunFrames(1);
+  EXPECT_TRUE(screen.Find("objCountDown").Active());
+  VEYRUN_HOTFIX_SLOT_(&SignInDays::Now).Fill([] { return kMidnight + 1; });
+  RunFrames(1);
+  EXPECT_FALSE(screen.Find("objCountDown").Active());
+  VEYRUN_HOTFIX_SLOT_(&SignInDays::Now).Clear();
 }
 
 }  // namespace

@@ -463,6 +463,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "限购:无限", true, false, false, "", false},
                     CellCase{"BonusCountedAndAllBought", ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI, 5, 100, 2, 7,
                              "限购:0/7", true, false, false, "", true},
+                    CellCase{"OneLeftIsNotGrey", ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI, 5, 100, 0, 4,
+                             "限购:1/5", true, false, false, "", false},
                     CellCase{"AbyssTakesTheBonus", ShopDefine::ShenYuanShop, ResourceType::DROP_SHENYUANBI, 5, 100, 2,
                              3, "限购:4/7", true, false, false, "", false},
                     CellCase{"GuildTakesNone", ShopDefine::GongHuiShop, ResourceType::DROP_GONGHUIBI, 5, 100, 2, 3,

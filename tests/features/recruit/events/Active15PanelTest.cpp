@@ -164,6 +164,15 @@ TEST_F(Active15PanelTest, DaysAfterTheCurrentDayLookClosedAndAnswerNotOpen) {
   EXPECT_EQ(Active15Panel::nowSelectDay, 2);
 }
 
+TEST_F(Active15PanelTest, TheCurrentDayIsOpen) {
+  UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
+  ASSERT_TRUE(Menu(screen, 2).Click());
+  ASSERT_TRUE(Menu(screen, 3).Click());
+  RunFrames(1);
+  EXPECT_EQ(Active15Panel::nowSelectDay, 3);
+  EXPECT_TRUE(Tips().empty());
+}
+
 TEST_F(Active15PanelTest, TasksListClaimableThenInProgressThenClaimedEachByIdAndHideClosedSystems) {
   AddTaskWithRow(7, 3, 5, 1, false);
   AddTaskWithRow(4, 3, 5, 5, true);
