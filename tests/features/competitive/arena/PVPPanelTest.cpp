@@ -99,6 +99,22 @@ TEST_F(PVPPanelTest, TheFreeRefreshShowsOnceTenMinutesHavePassed) {
   EXPECT_EQ(Text(panel->txtFleshTime), "05：00");
 }
 
+TEST_F(PVPPanelTest, AtTenMinutesThemselvesTheRefreshIsFree) {
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  const int64_t last = DataPool::instance->GetServerTime() - PVPPanel::kFreeRefreshMs;
+  RespondArena({{"lastFlashTime", last}});
+  // The server clock runs on with the frames' real time, so each moment is drawn at once.
+  DataPool::instance->SetServerTime(last + PVPPanel::kFreeRefreshMs);
+  panel->ShowView({});
+  EXPECT_TRUE(Shown(panel->btnFreeFlesh));
+  EXPECT_FALSE(Shown(panel->btnFlesh));
+  DataPool::instance->SetServerTime(last + PVPPanel::kFreeRefreshMs - 1);
+  panel->ShowView({});
+  EXPECT_FALSE(Shown(panel->btnFreeFlesh));
+  EXPECT_TRUE(Shown(panel->btnFlesh));
+}
+
 TEST_F(PVPPanelTest, ThePaidRefreshNeedsTwentyDiamondsAndAsksFirst) {
   Start();
   ASSERT_NE(OpenArena(), nullptr);
@@ -162,6 +178,8 @@ TEST_F(PVPPanelTest, TheChestPreviewsThenClaimsAfterThreeBattles) {
   ASSERT_NE(OpenArena(), nullptr);
   RespondArena({{"todayAttackTimes", 2}});
   EXPECT_EQ(Text(panel->txtBoxTime), "2/3");
+  EXPECT_FALSE(Shown(panel->objBoxKeLingQu)) << "two battles: not claimable yet";
+  EXPECT_TRUE(panel->imgBox->gameObject()->activeSelf());
   Click(panel->btnBox);
   UiObject preview = ArenaTest::Shown(PANEL_ID::BoxInfoPanel);
   ASSERT_TRUE(preview);

@@ -3,6 +3,7 @@
 // tables that leave ores without a kind. The shared generator is seeded by the fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -280,6 +281,21 @@ TEST_F(DaTieControllerTest, TheReportCarriesTheGuidedScoreAndTheBonus) {
   EXPECT_EQ(Ends().size(), 1u) << "once per game";
 }
 
+TEST_F(DaTieControllerTest, AScoreOfExactlyTheTargetWins) {
+  Start();
+  // Besides the gold ores only kind 4 (50): ten rounds of it score 500.
+  SetKinds({{1, 1, 0, 0, 100}, {2, 1, 0, 0, 100}, {3, 1, 0, 0, 100}, {4, 0, 10, 10, 50}});
+  DaTieConfig config;
+  config.winPoint = 500;
+  DaTieController& c = Begin(5, 0, 1, config);
+  PlayAll([](int32_t kind) { return kind == 4; });
+  Frame();
+  ASSERT_FALSE(c.gameStart);
+  EXPECT_FALSE(c.happyTimeStart);
+  ASSERT_TRUE(RunUntil([] { return !SmithingResults().empty(); }));
+  EXPECT_EQ(SmithingResults().front(), (SmithingResult{true, 1000, 0, 500, 500}));
+}
+
 TEST_F(DaTieControllerTest, ALostGameReportsItsRealScoreAndTheLossReward) {
   Start();
   // Ten rounds of kind 4 (50 each) stay below 750.
@@ -380,6 +396,16 @@ TEST_F(DaTieControllerTest, AnOreWithoutAKindCannotBeHitAndTheRoundGoesOn) {
     EXPECT_EQ(c.nowPoint, 100);
     EXPECT_FALSE(c.roundStart);
   }
+}
+
+TEST_F(DaTieControllerTest, ThreeGoldKindsAreEnoughForTheRandomRounds) {
+  Start();
+  std::vector<Kind> kinds = DefaultKinds();
+  ASSERT_EQ(std::count_if(kinds.begin(), kinds.end(), [](const Kind& k) { return k.limit == 1; }), 3);
+  SetKinds(kinds);
+  log->Clear();
+  Begin(5);
+  EXPECT_FALSE(log->Contains("kinds with limit 1"));
 }
 
 TEST_F(DaTieControllerTest, ShortOrMisnumberedGoldKindsPutNoGoldOreYetKeepTheDraws) {
