@@ -344,6 +344,30 @@ TEST_F(PVPPanelTest, TheSettlementIsTheComingMondayAtUtc8OnEveryDevice) {
   tzset();
 }
 
+// On a held clock: a second left still reads one second, the refresh is free at its time itself
+// and the settlement at its time itself has not come yet.
+TEST_F(PVPPanelTest, TheCountdownsOnTheirLastMillisecond) {
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  const int64_t now = DataPool::instance->GetServerTime();
+  struct Case {
+    int64_t left;
+    const char* text;
+    bool free;
+  };
+  for (const Case& c : {Case{1000, "00：01", false}, Case{999, "00：00", false}, Case{1, "00：00", false},
+                        Case{0, "00：00", true}}) {
+    SCOPED_TRACE(c.left);
+    panel->shuaxinTime = now + c.left;
+    panel->jieSuanTime = now;
+    panel->ShowTime();
+    EXPECT_EQ(Text(panel->txtFleshTime), c.text);
+    EXPECT_EQ(Shown(panel->btnFreeFlesh), c.free);
+    EXPECT_EQ(Shown(panel->btnFlesh), !c.free);
+    EXPECT_FALSE(panel->checkedJieSuan);
+  }
+}
+
 TEST_F(PVPPanelTest, LeftOpenAcrossTheSettlementTheScreenClosesWithTheDialogOnce) {
   Start();
   ASSERT_NE(OpenArena(), nullptr);
