@@ -134,6 +134,7 @@ TEST_F(XueZhanChallengePanelTest, TheLockCountdownAndSignFollowTheCalendarOnlyFo
       {kFriday1830, 30, 1, 1, false, false},  // the bounds are strict
       {kFriday1830 + 1, 30, 1, 1, false, false},
       {kWednesday4, 30, 1, 1, false, false},
+      {kThursday0 + kDayMs / 2, 14, 1, 1, false, true},   // open exactly 14 days
       {kThursday0 + kDayMs / 2, 13, 1, 1, false, false},  // open under 14 days
       {kThursday0 + kDayMs / 2, 30, 0, 1, false, false},
       {kWednesdayNoon, 30, 1, 0, false, false},
