@@ -248,6 +248,46 @@ TEST_F(DaTieControllerTest, BonusPointsAreFullFromFiveTapsAndDrawnBelowThem) {
   }
 }
 
+// On a held clock: a pause, a round and the bonus round's entry delay are over only once their
+// time has passed, and the bonus round ends on its end time itself.
+TEST_F(DaTieControllerTest, TimesArePassedOnlyAfterThemAndTheBonusRoundEndsOnItsTime) {
+  Start();
+  DaTieController& c = Begin(5);
+  ASSERT_TRUE(UntilRound());
+  c.Hit(OreWhere(IsGold));  // the round is decided: the pause begins
+  ASSERT_FALSE(c.roundStart);
+  const float now = Time::realtimeSinceStartup();
+  c.nextRundStartTime = now;
+  c.Update();
+  EXPECT_FALSE(c.roundStart) << "the pause ends only once its time has passed";
+  c.nextRundStartTime = now - 0.001f;
+  c.Update();
+  ASSERT_TRUE(c.roundStart);
+  c.Update();
+  ASSERT_EQ(c.nowKuangShiVos.size(), 3u);
+  c.tartgetRoundEndTime = now;
+  c.Update();
+  EXPECT_EQ(c.nowKuangShiVos.size(), 3u) << "the round times out only once its time has passed";
+  c.tartgetRoundEndTime = now - 0.001f;
+  c.Update();
+  EXPECT_TRUE(c.nowKuangShiVos.empty());
+
+  HappyTimeController h;
+  h.Init(DaTieConfig{});
+  int finishes = 0;
+  h.Start(2, [&](int32_t) { ++finishes; });
+  h.startTime = now;
+  h.Update();
+  EXPECT_FALSE(h.happyTimeStart);
+  h.startTime = now - 0.001f;
+  h.Update();
+  ASSERT_TRUE(h.happyTimeStart);
+  h.tartgetEndTime = now;
+  h.Update();
+  EXPECT_FALSE(h.happyTimeStart);
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(DaTieControllerTest, TheReportCarriesTheGuidedScoreAndTheBonus) {
   Start();
   // A second guided game: always a bonus round at step 1; five taps give 3000.
