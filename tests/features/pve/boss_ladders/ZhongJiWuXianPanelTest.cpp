@@ -228,6 +228,15 @@ TEST_F(ZhongJiWuXianPanelTest, TheGreetingOnlyOnAFreshEventAndOncePerDevice) {
   Store::PlayerPrefs::DeleteKey("zjwxLvHadShow");
 }
 
+TEST_F(ZhongJiWuXianPanelTest, NoGreetingWhenTheLastEventEndedAtLevelOne) {
+  Store::PlayerPrefs::DeleteKey("zjwxLvHadShow");
+  Ultimate().lastOpenLevel = 1, Ultimate().hadloseHp = 0;
+  ASSERT_TRUE(OpenBoss());
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ZhongJiWuXianTipPanel));
+  EXPECT_FALSE(Store::PlayerPrefs::HasKey("zjwxLvHadShow"));
+}
+
 TEST_F(ZhongJiWuXianPanelTest, TheSkipButtonHidesWhenTheSkipOpensAndStaysHiddenUntilTheNextRefresh) {
   Ultimate().canJumpLv = 30;
   UiObject screen = OpenBoss();

@@ -266,6 +266,26 @@ TEST_F(ShuangMianShowRewardPanelTest, RowsCompareThePhysicalDamageBeforeDay4AndA
   EXPECT_EQ(ListedIds(), (std::vector<int32_t>{3, 4, 5, 6, 7})) << "the list as it was when opened";
 }
 
+TEST_F(ShuangMianShowRewardPanelTest, FromDay4TheRowsCompareTheMagicFacesDamage) {
+  struct Case {
+    int32_t day;
+    const char* damage;
+  };
+  for (const Case& c : {Case{3, "123456/15.00万"}, Case{4, "999/15.00万"}}) {
+    SCOPED_TRACE(c.day);
+    Respond(EventData(kEventStart, c.day));
+    Respond(MyData(2, false, 0, 123456, 999, {1, 2, 3}));
+    RunFrames(1);
+    ASSERT_TRUE(Open(PANEL_ID::ShuangMianShowRewardPanel));
+    RunFrames(3);
+    ShuangMianShowRewardBar* bar = FirstBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->txtDamage.Get()->text, c.damage);
+    ui->Destroy(PANEL_ID::ShuangMianShowRewardPanel);
+    RunFrames(3);
+  }
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing
 
