@@ -322,6 +322,17 @@ TEST_F(ZhaoMuChangePanelTest, NoWarningForAnUnownedHeroOrTooFewFragments) {
   }
 }
 
+TEST_F(ZhaoMuChangePanelTest, FragmentsExactlyCoveringTheRemainingStarsWarn) {
+  // 303 at star 5 still needs 60 fragments, and the bag holds exactly 60.
+  Bag(9999, 60);
+  Start();
+  OpenChange();
+  ASSERT_TRUE(RunUntil([&] { return CellOf(303) != nullptr; }));
+  Choose(303);
+  EXPECT_TRUE(Shown(PANEL_ID::ZhaoMuChangeMaxStarConfirmPanel));
+  EXPECT_TRUE(Swaps().empty());
+}
+
 TEST_F(ZhaoMuChangePanelTest, LongPressOpensTheHeroPageAndIsNoTap) {
   Start();
   OpenChange();
@@ -366,6 +377,20 @@ TEST_F(ZhaoMuChangePanelTest, APressThatMovesIsNeitherTapNorLongPress) {
   RunFrames(2);
   Cell(304).Press(false);
   EXPECT_TRUE(Shown(PANEL_ID::ZhaoMuChangeHeroConfirmPanel));
+}
+
+TEST_F(ZhaoMuChangePanelTest, AMoveOfExactlyTheLimitIsNoTap) {
+  Start();
+  OpenChange();
+  ASSERT_TRUE(RunUntil([&] { return CellOf(304) != nullptr; }));
+  ui->uiScreenScale = 2;
+  Engine::Input::SetMousePosition({100, 100, 0});
+  Cell(304).Press(true);
+  Engine::Input::SetMousePosition({105, 102, 1});  // 30 squared units over a scale of 2: 15
+  RunFrames(2);
+  Cell(304).Press(false);
+  RunFrames(10);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ZhaoMuChangeHeroConfirmPanel));
 }
 
 TEST_F(ZhaoMuChangePanelTest, ASwapIsBusyUntilItsAnswerAndARefusalGivesTheCardBack) {

@@ -117,6 +117,18 @@ TEST_F(ZhaoMuPanelTest, TooFewDiamondsTipsAndSendsNothing) {
   EXPECT_FALSE(Panel()->ifClick);
 }
 
+TEST_F(ZhaoMuPanelTest, DiamondsExactlyAtThePriceDraw) {
+  Start();
+  Diamonds(100);
+  UiObject screen = OpenRecruit();
+  ASSERT_TRUE(screen.Find("groupUI/btnOne").Click());
+  RunFrames(3);
+  ui->PressConfirmOK();
+  RunFrames(3);
+  EXPECT_TRUE(Tips().empty());
+  EXPECT_EQ(Draws(), DrawList{Start1});
+}
+
 TEST_F(ZhaoMuPanelTest, ASecondPressBeforeTheResultDoesNothing) {
   Start();
   Tickets(20);
@@ -396,6 +408,11 @@ TEST_F(ZhaoMuPanelTest, TheReplacementTicketButtonOpensItemUseWithTheBagEntry) {
   ASSERT_TRUE(screen.Find("groupUI/btnTiHuanQuan").Click());
   ASSERT_TRUE(RunUntil([] { return DrawsRecord::Get().itemUses.size() == 2; }));
   EXPECT_EQ(DrawsRecord::Get().itemUses, (std::vector<std::pair<int32_t, int32_t>>{{10029, 0}, {10029, 4}}));
+  // An entry of none held lights no dot.
+  ticket->num = 0;
+  Respond(R"({"pd":1003,"a":[]})");
+  RunFrames(2);
+  EXPECT_FALSE(screen.Find("groupUI/redpointTiHuanQuan").Active());
 }
 
 }  // namespace

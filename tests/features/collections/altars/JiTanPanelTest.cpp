@@ -263,6 +263,7 @@ TEST_F(JiTanPanelTest, ARiseInTotalPowerOpensThePowerPopupAfterTheFirstReading) 
   };
   power(1000);  // recorded, no popup
   power(900);   // a fall is recorded too
+  power(900);   // the same power again is no rise
   EXPECT_TRUE(PowerRises().empty());
   power(1500);
   EXPECT_EQ(PowerRises(), (std::vector<std::pair<int64_t, int64_t>>{{900, 1500}}));

@@ -174,6 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 140 + 9 = 149: one short of level 2.
         ProjectionCase{"OneShort", 14, 9, "199/200", "", 0.995f, kNow + "20[-]", kNow + "5[-]", kNow + "8[-]",
                        kNow + "150[-]"},
+        // A single exp offered is counted.
+        ProjectionCase{"OneExp", 0, 1, "51/200", "", 0.255f, kNow + "20[-]", kNow + "5[-]", kNow + "8[-]",
+                       kNow + "150[-]"},
         // 150 exactly completes level 1; 35.5 − 20 is cut to 15; defence 5 stays 5.
         ProjectionCase{"ExactlyTheMissingExp", 15, 0, "200/200", "+1", 1.0f, kNow + "20[-]" + kGain + "15[-]",
                        kNow + "5[-]", kNow + "8[-]" + kGain + "4[-]", kNow + "150[-]" + kGain + "50[-]"},

@@ -145,6 +145,21 @@ TEST_P(HuoBanTuJianListPanelTest, CardsShowFramesCompletionStarsAndGreyCover) {
   ExpectDump(UiObject(Bars()[1]->gameObject()), "features/collections/HuoBanTuJianListBar-short-row.txt");
 }
 
+TEST_P(HuoBanTuJianListPanelTest, AFullyClaimedHeroShowsTheFullMark) {
+  AddHero(205, 3);
+  AddStarLevel(5, 5);
+  Own(205, 5);
+  AddFirstGet(205, {AttributeVo(12, 10)});
+  AddStarRow(205, 5, {AttributeVo(12, 5)});
+  SetEntry(205, true, {5});  // 2 of 2 claimed
+  Start();
+  OpenList();
+  HuoBanTuJianListCell* full = CellOf(205);
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->labRoleCollect->text, "100");
+  EXPECT_TRUE(full->SprQuanYuanMan->activeSelf());
+}
+
 TEST_P(HuoBanTuJianListPanelTest, AStarLevelWithoutARowShowsNoStarsLoggedOncePerHero) {
   AddHero(301, 3);
   Own(301, 12);  // no star row for 12

@@ -130,6 +130,27 @@ TEST_P(HuoBanTuJianPanelOldTest, EquipmentChoiceOneIsLevelZeroChoiceTwoTheMaxima
   EXPECT_EQ(tab.previewVo->shipinLevel, 33);
 }
 
+TEST_P(HuoBanTuJianPanelOldTest, ArtifactDeificationAndGuardianChoiceTwoAreTheirMaxima) {
+  Rows();
+  Hero(kHero, 3);
+  tables->staticHeroShenQiUpPool->datapool.push_back(StaticHeroShenQiUpVo{.level = 8});
+  tables->staticShenHuaPool->datapool.push_back(StaticShenHuaVo{.level = 9});
+  tables->staticHeroShouHuXingLevelPool->datapool.push_back(StaticHeroShouHuXingLevelVo{.level = 7});
+  Start();
+  HuoBanTuJianPanelOld* page = Page();
+  ASSERT_NE(page, nullptr);
+  Create(*page, kHero, false);
+  page->OnSelect(2);
+  RunFrames(2);
+  HuoBanTuJianShuXing& tab = *page->shuxingComponent;
+  EXPECT_EQ(tab.previewVo->shenqi, 0);
+  for (SelectGroup* group : {tab.selectGroupShenQi.Get(), tab.selectGroupShenHua.Get(), tab.selectGroupShouHuXing.Get()})
+    ASSERT_TRUE(UiObject(group->gameObject()).Find("choice2").Click());
+  EXPECT_EQ(tab.previewVo->shenqi, 8);
+  EXPECT_EQ(tab.previewVo->shenhua, 9);
+  EXPECT_EQ(tab.previewVo->shouhuxing, 7);
+}
+
 TEST_P(HuoBanTuJianPanelOldTest, AChoiceWithoutRowsIsLoggedAndTheOthersDraw) {
   Rows();
   Hero(kHero, 3);

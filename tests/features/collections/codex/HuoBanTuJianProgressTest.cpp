@@ -116,6 +116,39 @@ TEST_P(HuoBanTuJianProgressTest, StarRowsClaimableThenInProgressThenClaimed) {
   EXPECT_EQ(Rows(*tab), (std::vector<std::string>{"header:3:(1/3):dot"}));
 }
 
+TEST_P(HuoBanTuJianProgressTest, ACategoryWithEveryRowClaimedShowsItsCompleteMark) {
+  AddHero(kHero, 3);
+  AddFirstGet(kHero, {AttributeVo(12, 10)});
+  AddStarRow(kHero, 5, {AttributeVo(12, 5)});
+  AddStarRow(kHero, 10, {AttributeVo(12, 10)});
+  Own(kHero, 12);
+  SetEntry(kHero, true, {5});
+  Start();
+  HuoBanTuJianProgress* tab = Tab();
+  ASSERT_NE(tab, nullptr);
+  tab->nowTypes = {1, 3};
+  Show(*tab, kHero);
+  HuoBanTuJianProgressMenuBar* firstGet = Header(*tab, 1);
+  HuoBanTuJianProgressMenuBar* stars = Header(*tab, 3);
+  ASSERT_TRUE(firstGet && stars);
+  EXPECT_EQ(firstGet->txtProgress->text, "(1/1)");
+  EXPECT_TRUE(firstGet->objYuanMan->activeSelf());
+  EXPECT_EQ(stars->txtProgress->text, "(1/2)");
+  EXPECT_FALSE(stars->objYuanMan->activeSelf());
+}
+
+TEST_P(HuoBanTuJianProgressTest, AStarRowAtTheHerosStarIsClaimable) {
+  AddHero(kHero, 3);
+  for (int32_t level : {15, 12}) AddStarRow(kHero, level, {AttributeVo(12, level)});
+  Own(kHero, 12);
+  Start();
+  HuoBanTuJianProgress* tab = Tab();
+  ASSERT_NE(tab, nullptr);
+  tab->nowTypes = {3};
+  Show(*tab, kHero);
+  EXPECT_EQ(Rows(*tab), (std::vector<std::string>{"header:3:(0/2):dot", "row:3:12:claim", "row:3:15:doing"}));
+}
+
 TEST_P(HuoBanTuJianProgressTest, AnAttributeClaimPopsTheGainAnItemClaimNothing) {
   AddHero(kHero, 3);
   AddStarRow(kHero, 5, {AttributeVo(12, 5)});
@@ -159,6 +192,9 @@ TEST_P(HuoBanTuJianProgressTest, APowerRisePopsTheCountingPanelTheFirstReadingNo
   Show(*tab, kHero);
   RunFrames(3);
   EXPECT_TRUE(Recorded().powerRises.empty());
+  tab->ShowZhanLi();
+  RunFrames(3);
+  EXPECT_TRUE(Recorded().powerRises.empty()) << "the same power again is no rise";
   models->heroModel->totalZhanLi = 1200;
   tab->ShowZhanLi();
   Shown(PANEL_ID::HeroZhanLiUpPanel);

@@ -96,6 +96,24 @@ TEST_F(ChenLiePinStarAttBar2Test, OneMissingMemberKeepsEveryStarTierInactive) {
   EXPECT_FALSE(Row(2)->active);
 }
 
+TEST_F(ChenLiePinStarAttBar2Test, ATierOfLevelOneIsAStarTierInRowAndPopup) {
+  Set();
+  AddTier(1, {501, 502}, 1, 1, {AttributeVo(kAttack, 1)});
+  Own(501, 0);
+  Own(502, 0);  // every member, both below level 1
+  Start();
+  OpenSet(1);
+  EXPECT_TRUE(Row(0)->active) << "the collection tier";
+  EXPECT_FALSE(Row(2)->active);
+  EXPECT_EQ(Row(2)->txtAtt->text, "1星套装：" + AITool::GetAttributeDesc(kAttack) + "+1");
+  UiObject popup = Open(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel);
+  auto* jiHuo = ui->GetPanelComponentById<ChenLiePinTaoZhuangJiHuoPanel>(PANEL_ID::ChenLiePinTaoZhuangJiHuoPanel);
+  ASSERT_NE(jiHuo, nullptr);
+  jiHuo->Create(SetOf(1), Row(2)->staticChenLiePinTaoZhuangVo);
+  EXPECT_TRUE(popup.Find("objJiHuo").Active());
+  EXPECT_FALSE(popup.Find("objKaiQi").Active());
+}
+
 TEST_F(ChenLiePinStarAttBar2Test, TheRowLeavesCode110UnsignedAndThePopupSignsIt) {
   Set();
   Own(501, 0);

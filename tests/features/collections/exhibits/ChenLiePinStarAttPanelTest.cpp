@@ -95,6 +95,19 @@ TEST_F(ChenLiePinStarAttPanelTest, RowsShowTheRequirementAndTheBonusUpToTheirTie
   ExpectDump(screen.Find("scrollView"), "features/collections/ChenLiePinStarAttPanel-three-owned.txt");
 }
 
+TEST_F(ChenLiePinStarAttPanelTest, ATierAtLevelOneIsAStarTier) {
+  std::vector<int32_t> eight;
+  for (int32_t id = 701; id <= 708; ++id) eight.push_back(id);
+  AddTier(kSet8, eight, 1, 0, {AttributeVo(kHp, 10)});
+  for (int32_t id : eight) Own(id, 0);
+  Start();
+  OpenList(kSet8);
+  ASSERT_TRUE(Row(0) && Row(1));
+  EXPECT_TRUE(Row(0)->groupJiHuo->activeSelf());
+  EXPECT_FALSE(Row(1)->groupJiHuo->activeSelf());
+  EXPECT_TRUE(Row(1)->groupXing->activeSelf());
+}
+
 TEST_F(ChenLiePinStarAttPanelTest, StarsBeyondTheRowsSpritesAreNotDrawn) {
   // A row authored with three sprites, given the star-7 tier.
   Prefab::Node narrow = ChenLiePinStarAttBar::Describe("narrow", "", 3);

@@ -123,6 +123,17 @@ TEST_F(ChenLiePinTaoZhuangPanelTest, AOneKeyThatLeavesNoDotMovesToTheFirstQuickS
   ASSERT_TRUE(RunUntil([&] { return ShownSet() == 3; }, 60)) << "no popup open: at once";
 }
 
+TEST_F(ChenLiePinTaoZhuangPanelTest, WithoutAnotherDottedSetTheQuickGroupHides) {
+  Set(1, {501, 502});
+  Set(2, {601});
+  Own(501, 0, true);
+  Own(502, 0, true);
+  Start();
+  HallOrder();
+  UiObject screen = OpenSet(1);
+  EXPECT_FALSE(screen.Find("groupQuickGuide").Active()) << "the shown set's own dot is no quick icon";
+}
+
 TEST_F(ChenLiePinTaoZhuangPanelTest, WithThePopupOpenTheMoveWaitsUntilItCloses) {
   Set(1, {501, 502});
   Set(3, {701});

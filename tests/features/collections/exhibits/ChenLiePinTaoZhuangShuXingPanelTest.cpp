@@ -175,5 +175,17 @@ TEST_F(ChenLiePinTaoZhuangShuXingPanelTest, StarLinesAndTheStarHeadingFollowTheS
   EXPECT_EQ(line->txtAtt->text, "全队" + AITool::GetAttribute(kAttack, 10, "+"));
 }
 
+TEST_F(ChenLiePinTaoZhuangShuXingPanelTest, SummedStarsExactlyAtATiersLevelActivateIt) {
+  Own(601, 3);
+  for (int32_t id : {602, 603, 604}) Own(id, 1);
+  Start();
+  auto set = UpdatedSet(kSet4);
+  const ChenLiePinTiers tiers = ChenLiePinSetTiers(kSet4);
+  auto* line = Prefab::Build::Tree("l", ChenLiePinTaoZhuangShuXingBar::Describe(), ui->gameObject()->transform())
+                   ->GetComponent<ChenLiePinTaoZhuangShuXingBar>();
+  line->Create(2, set, tiers[2]);  // level 6 against six stars
+  EXPECT_EQ(line->txtAtt->text, "全队" + AITool::GetAttribute(kHp, 100, "+") + "   (已激活)");
+}
+
 }  // namespace
 }  // namespace Veyrun::Testing

@@ -94,6 +94,20 @@ TEST_F(DaZaoGuanPanelTest, TooFewDiamondsAfterConfirmingTipsAndSendsNothing) {
   EXPECT_FALSE(screen.Find("objMask").Active());
 }
 
+TEST_F(DaZaoGuanPanelTest, DiamondsExactlyAtThePriceForgeAfterConfirming) {
+  Start();
+  Stones(35);
+  Diamonds(315);  // 7 x 45
+  Counter().shilianTime = 1;
+  UiObject screen = OpenHall();
+  ASSERT_TRUE(screen.Find("btnTen").Click());
+  RunFrames(3);
+  ui->PressConfirmOK();
+  RunFrames(3);
+  EXPECT_TRUE(Tips().empty());
+  EXPECT_EQ(Draws(), Ids{4});
+}
+
 TEST_F(DaZaoGuanPanelTest, ARowWithoutStonesPerDrawOffersTheWholeDrawForDiamonds) {
   tables->staticZhaoMuPool->datapool[1].num = 0;  // row 4
   Start();

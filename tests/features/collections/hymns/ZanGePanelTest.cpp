@@ -73,6 +73,16 @@ TEST_F(ZanGePanelTest, SlotsSkillRowsAndRefusalsFollowTheHymn) {
   EXPECT_TRUE(Shown(PANEL_ID::ZanGeJinJieConfirmPanel));
 }
 
+TEST_F(ZanGePanelTest, ProgressExactlyAtTheSkillsNeedOpensItsConfirm) {
+  Hymns({{kTop, 3}, {kOwned, 1}});  // progress 4, skill 501's next level needs 4
+  UiObject screen = OpenHymn();
+  auto bars = Bars<ZanGeSkillBar>(screen);
+  ASSERT_EQ(bars.size(), 2u);
+  ASSERT_TRUE(UiObject(bars[0]->gameObject()).Find("btnLevelUp").Click());
+  EXPECT_TRUE(Shown(PANEL_ID::ZanGeSkillJinJieConfirmPanel));
+  EXPECT_TRUE(Tips().empty());
+}
+
 TEST_F(ZanGePanelTest, OneKeyAdvanceNeedsAVisibleDot) {
   Hymns({});
   UiObject screen = OpenHymn();

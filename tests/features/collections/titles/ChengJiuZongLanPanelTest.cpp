@@ -74,6 +74,15 @@ TEST_F(ChengJiuZongLanPanelTest, EachCategoryShowsItsClosestRecordOrTheFinishedM
   EXPECT_EQ(BarOf(screen, 1)->imgIcon->spriteName, "zl_1");
 }
 
+TEST_F(ChengJiuZongLanPanelTest, OnATieTheEarlierRecordIsShown) {
+  Achievements({{201, 2}, {202, 2}});
+  RespondChengJiu({Record(201, 7, false), Record(202, 7, false)});
+  UiObject screen = OpenOverview();
+  ChengJiuZongLanBar* bar = BarOf(screen, 2);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->txtDesc->text, "成就201") << "both have 3 left";
+}
+
 // The golden was recorded from this code and only detects change; the values it holds are
 // pinned by hand in the test above.
 TEST_F(ChengJiuZongLanPanelTest, OverviewDump) {

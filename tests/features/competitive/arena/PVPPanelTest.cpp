@@ -99,6 +99,22 @@ TEST_F(PVPPanelTest, TheFreeRefreshShowsOnceTenMinutesHavePassed) {
   EXPECT_EQ(Text(panel->txtFleshTime), "05：00");
 }
 
+TEST_F(PVPPanelTest, AtTenMinutesThemselvesTheRefreshIsFree) {
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  const int64_t last = DataPool::instance->GetServerTime() - PVPPanel::kFreeRefreshMs;
+  RespondArena({{"lastFlashTime", last}});
+  // The server clock runs on with the frames' real time, so each moment is drawn at once.
+  DataPool::instance->SetServerTime(last + PVPPanel::kFreeRefreshMs);
+  panel->ShowView({});
+  EXPECT_TRUE(Shown(panel->btnFreeFlesh));
+  EXPECT_FALSE(Shown(panel->btnFlesh));
+  DataPool::instance->SetServerTime(last + PVPPanel::kFreeRefreshMs - 1);
+  panel->ShowView({});
+  EXPECT_FALSE(Shown(panel->btnFreeFlesh));
+  EXPECT_TRUE(Shown(panel->btnFlesh));
+}
+
 TEST_F(PVPPanelTest, ThePaidRefreshNeedsTwentyDiamondsAndAsksFirst) {
   Start();
   ASSERT_NE(OpenArena(), nullptr);
@@ -162,6 +178,8 @@ TEST_F(PVPPanelTest, TheChestPreviewsThenClaimsAfterThreeBattles) {
   ASSERT_NE(OpenArena(), nullptr);
   RespondArena({{"todayAttackTimes", 2}});
   EXPECT_EQ(Text(panel->txtBoxTime), "2/3");
+  EXPECT_FALSE(Shown(panel->objBoxKeLingQu)) << "two battles: not claimable yet";
+  EXPECT_TRUE(panel->imgBox->gameObject()->activeSelf());
   Click(panel->btnBox);
   UiObject preview = ArenaTest::Shown(PANEL_ID::BoxInfoPanel);
   ASSERT_TRUE(preview);
@@ -324,6 +342,30 @@ TEST_F(PVPPanelTest, TheSettlementIsTheComingMondayAtUtc8OnEveryDevice) {
   }
   unsetenv("TZ");
   tzset();
+}
+
+// On a held clock: a second left still reads one second, the refresh is free at its time itself
+// and the settlement at its time itself has not come yet.
+TEST_F(PVPPanelTest, TheCountdownsOnTheirLastMillisecond) {
+  Start();
+  ASSERT_NE(OpenArena(), nullptr);
+  const int64_t now = DataPool::instance->GetServerTime();
+  struct Case {
+    int64_t left;
+    const char* text;
+    bool free;
+  };
+  for (const Case& c : {Case{1000, "00：01", false}, Case{999, "00：00", false}, Case{1, "00：00", false},
+                        Case{0, "00：00", true}}) {
+    SCOPED_TRACE(c.left);
+    panel->shuaxinTime = now + c.left;
+    panel->jieSuanTime = now;
+    panel->ShowTime();
+    EXPECT_EQ(Text(panel->txtFleshTime), c.text);
+    EXPECT_EQ(Shown(panel->btnFreeFlesh), c.free);
+    EXPECT_EQ(Shown(panel->btnFlesh), !c.free);
+    EXPECT_FALSE(panel->checkedJieSuan);
+  }
 }
 
 TEST_F(PVPPanelTest, LeftOpenAcrossTheSettlementTheScreenClosesWithTheDialogOnce) {

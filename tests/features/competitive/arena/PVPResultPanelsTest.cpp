@@ -123,7 +123,7 @@ TEST_F(PVPResultPanelsTest, TheOverviewOpensOnTierSixAndMarksTheOwnTierTab) {
 
 TEST_F(PVPResultPanelsTest, AScoreOnAStepsEdgeMarksNoRowAndZeroHidesTheMarker) {
   Start();
-  for (int32_t score : {1000, 1199, 0}) {
+  for (int32_t score : {1000, 1199, 0, 1}) {
     SCOPED_TRACE(score);
     models->roleVo->jjJifen = score;
     PVPDuanWeiInfoPanel* overview = OpenScreen<PVPDuanWeiInfoPanel>(PANEL_ID::PVPDuanWeiInfoPanel);

@@ -84,6 +84,14 @@ TEST(BracketScheduleTest, PastTimesNeverFireAndEachFutureTimeFiresOnceOnePerStep
   EXPECT_TRUE(times.Step(2001));
 }
 
+TEST(BracketScheduleTest, ATimeEqualToNowHasNotPassedYet) {
+  Bracket::RefreshTimes times;
+  times.Set(100, 200, 300, 200);
+  EXPECT_EQ(times.used, (std::array<bool, 3>{true, false, false}));
+  EXPECT_FALSE(times.Step(200));
+  EXPECT_TRUE(times.Step(201));
+}
+
 TEST(BracketScheduleTest, ACalendarReadingZeroFiresItsOneSetTimeOnceAcrossAnswers) {
   // Without a server date the calendar reads 0: only "60 s after the battles" is set, long past.
   Bracket::RefreshTimes times;

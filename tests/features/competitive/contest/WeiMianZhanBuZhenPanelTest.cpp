@@ -268,6 +268,13 @@ TEST_F(WeiMianZhanBuZhenPanelTest, DuringThePreliminaryTheRowsShowTheRegisteredH
   SetNow(Utc8(2025, 1, 23));
   RowAt(0)->ShowView();
   EXPECT_EQ(BarAt(0)->heros[0]->templateId, 1001);
+  // The preliminary's opening and close themselves are outside it.
+  for (int64_t edge : {contest().GetTargetTime(0, 1), contest().GetTargetTime(0, 2)}) {
+    SCOPED_TRACE(edge);
+    SetNow(edge);
+    RowAt(0)->ShowView();
+    EXPECT_EQ(BarAt(0)->heros[0]->templateId, 1001);
+  }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -167,6 +167,21 @@ TEST_F(WeiMianZhanPanelTest, TheHubMovesToTheNextPhaseWhenItsDeadlinePasses) {
   EXPECT_EQ(Hub()->targetTime, Utc8(2025, 1, 22));
 }
 
+TEST_F(WeiMianZhanPanelTest, AtTheDeadlineItselfThePhaseHasNotMovedOn) {
+  Start();
+  UiObject screen = OpenHub(Utc8(2025, 1, 14, 12));
+  RunFrames(1);
+  ASSERT_EQ(ShownGroup(screen), kSignUp);
+  const int64_t deadline = Hub()->targetTime;
+  // The server clock runs on with the frames' real time, so each moment is read at once.
+  SetNow(deadline);
+  Hub()->Update();
+  EXPECT_EQ(ShownGroup(screen), kSignUp);
+  SetNow(deadline + 1);
+  Hub()->Update();
+  EXPECT_EQ(ShownGroup(screen), kPreliminary);
+}
+
 TEST_F(WeiMianZhanPanelTest, RoundsWhosePointsReadZeroAreSkippedNeverCountedBelowZero) {
   Start();
   // A model whose knockout points read 0: every round is skipped.

@@ -89,6 +89,9 @@ TEST_F(RankingBossTest, TheEndlessLadderListsEntriesWithProgressAndAlwaysTheOwnE
   ASSERT_EQ(rows.size(), 3u) << "level 1 without damage is left out";
   EXPECT_EQ(rows[0]->txtDaBaiBossNum->text, "打败3个BOSS");
   EXPECT_EQ(rows[1]->rankVo->rank, 3);
+  // Level 1 with damage exactly 1 is progress: its band is shown.
+  EXPECT_EQ(Rewards(rows[1]->dropItems), (std::vector<std::pair<int32_t, int64_t>>{{1, 300}, {5, 1}}));
+  EXPECT_FALSE(rows[1]->objIfNoReward->activeSelf());
   EXPECT_EQ(rows[2]->rankVo->rank, 4);
   // Experience is left out of the band.
   EXPECT_EQ(Rewards(rows[0]->dropItems), (std::vector<std::pair<int32_t, int64_t>>{{1, 300}, {5, 1}}));
@@ -204,6 +207,27 @@ TEST_F(RankingBossTest, TheRaidListAndItsOwnEntryShowPointsAndRaidBands) {
   auto* me = dynamic_cast<RankingShouLingZhanBar*>(raid->rankingBarMe.Get());
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->txtDamage->text, "积分:20");
+}
+
+// The reward bands start at one: one damage on the two-faced boss, one point in the raid.
+TEST_F(RankingBossTest, OneDamageOrOnePointEarnsTheBand) {
+  Start();
+  models->shuangMianBossModel->day = 3;
+  auto* boss = OpenBoss<RankingShuangMianBossPanel>(PANEL_ID::RankingShuangMianBossPanel);
+  ASSERT_NE(boss, nullptr);
+  RespondRank(16, {Entry(2, 0, 1)}, Entry(0, 0, 0));
+  std::vector<RankingShuangMianBossBar*> rows = Bars<RankingShuangMianBossBar>(boss->scrollView->gameObject());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(Rewards(rows[0]->dropItems), (std::vector<std::pair<int32_t, int64_t>>{{1, 3000}}));
+  ui->DestroyInt(PANEL_ID::RankingShuangMianBossPanel);
+  RunFrames(60);
+
+  auto* raid = OpenBoss<RankingShouLingZhanPanel>(PANEL_ID::RankingShouLingZhanPanel);
+  ASSERT_NE(raid, nullptr);
+  RespondRank(18, {}, Entry(2, 1, 0));
+  auto* me = dynamic_cast<RankingShouLingZhanBar*>(raid->rankingBarMe.Get());
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(Rewards(me->dropItems), (std::vector<std::pair<int32_t, int64_t>>{{1, 777}}));
 }
 
 TEST_F(RankingBossTest, ASecondTeamFillsItsOwnIcons) {

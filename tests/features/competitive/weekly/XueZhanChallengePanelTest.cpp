@@ -130,10 +130,12 @@ TEST_F(XueZhanChallengePanelTest, TheLockCountdownAndSignFollowTheCalendarOnlyFo
   };
   const Case cases[] = {
       {kWednesdayNoon, 30, 1, 1, true, false},  // before Thursday 00:00
+      {kThursday0, 30, 1, 1, false, false},  // the countdown's end itself
       {kThursday0 + kDayMs / 2, 30, 1, 1, false, true},
       {kFriday1830, 30, 1, 1, false, false},  // the bounds are strict
       {kFriday1830 + 1, 30, 1, 1, false, false},
       {kWednesday4, 30, 1, 1, false, false},
+      {kThursday0 + kDayMs / 2, 14, 1, 1, false, true},   // open exactly 14 days
       {kThursday0 + kDayMs / 2, 13, 1, 1, false, false},  // open under 14 days
       {kThursday0 + kDayMs / 2, 30, 0, 1, false, false},
       {kWednesdayNoon, 30, 1, 0, false, false},
@@ -164,6 +166,18 @@ TEST_F(XueZhanChallengePanelTest, TheLockCountdownAndSignFollowTheCalendarOnlyFo
   Respond(Json{{"pd", Opcodes::RESPONSE_BUZHEN}}.dump());
   RunFrames(2);
   EXPECT_TRUE(hub.Find("btnBuZhen/ptBuZhen").Active());
+}
+
+TEST_F(XueZhanChallengePanelTest, AtTheSettlementItselfTheCountdownHasNotMovedOn) {
+  DataPool::instance->SetServerTime(kFriday1830 - 1000);
+  Start();
+  ASSERT_TRUE(OpenHub());
+  // The server clock runs on with the frames' real time, so the moment is read at once.
+  DataPool::instance->SetServerTime(kFriday1830);
+  panel->CheckJieSuanTime();
+  EXPECT_EQ(panel->jieSuanTime, kFriday1830);
+  panel->OnFrameCountDown();
+  EXPECT_FALSE(panel->checkedJieSuan);
 }
 
 TEST_F(XueZhanChallengePanelTest,

@@ -15,6 +15,7 @@
 #include "features/competitive/weekly/XueZhanChallengeResultPanel.h"
 #include "features/competitive/weekly/XueZhanFixture.h"
 #include "framework/tools/UITool.h"
+#include "platform/engine/time/Time.h"
 #include "platform/ui/Widget.h"
 
 namespace Veyrun::Testing {
@@ -198,6 +199,24 @@ TEST_F(XueZhanChallengeResultPanelTest, ASeriesCountsThreeSecondsDownAndAsksForT
   EXPECT_EQ(asked, 1);
   // In a series no follow-up screen opens.
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::XueZhanDuanWeiChangePanel));
+  EventCenter::instance().RemoveListener(GameEventTypeDefine::XueZhanLianXuChallenge, next);
+}
+
+// On the clock's own reading, three seconds exactly after the countdown starts are not yet past.
+TEST_F(XueZhanChallengeResultPanelTest, ExactlyThreeSecondsIntoTheSeriesCountdownTheScreenStays) {
+  Prepare();
+  int asked = 0;
+  const auto next = CallBackFunctionWithObject::Named(nullptr, "next", [&](const Payload&) { ++asked; });
+  EventCenter::instance().AddListener(GameEventTypeDefine::XueZhanLianXuChallenge, next);
+  Model().ifLianXu = true;
+  Model().battleTime = 3;
+  ASSERT_TRUE(OpenResult(2));
+  auto* panel = screen.get()->GetComponent<P>();
+  ASSERT_NE(panel, nullptr);
+  panel->lianXuStartTime = Engine::Time::time() - panel->lianXuStartDuration;
+  panel->OnCheckWuJinLianXu();
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(screen.Find("objUI/txtLianXu").Text(), std::string("0") + P::kNextIn);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::XueZhanLianXuChallenge, next);
 }
 

@@ -160,7 +160,8 @@ TEST_F(XueZhanDuanWeiPanelsTest, NoPointsHideTheMarkerAndARangesEndsMarkNoRow) {
     bool marker;
     int32_t tab;
   };
-  for (const Case& c : {Case{0, false, 1}, Case{1000, true, 2}, Case{1199, true, 2}, Case{1200, true, 2}}) {
+  for (const Case& c :
+       {Case{0, false, 1}, Case{1, true, 1}, Case{1000, true, 2}, Case{1199, true, 2}, Case{1200, true, 2}}) {
     Model().jifen = c.points;
     if (!ui) Start();
     UiObject table = Open(PANEL_ID::XueZhanDuanWeiInfoPanel);

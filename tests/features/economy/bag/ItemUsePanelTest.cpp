@@ -20,6 +20,8 @@ namespace {
 
 constexpr int32_t kKey = 3001;    // a box key
 constexpr int32_t kPlain = 3002;  // a usable item without a box
+// A box key used in batches of one.
+constexpr int32_t kKeyOfOne = 3004;
 
 class ItemUsePanelTest : public BagTest {
  protected:
@@ -109,10 +111,13 @@ TEST_F(ItemUsePanelTest, UsingSendsTheBagRequestInBatchesOrItemsAndCloses) {
   };
   AddItem(kKey, 1, 1, true, 10, true);
   AddItem(kPlain, 1, 1, true, 0, false);
+  AddItem(kKeyOfOne, 1, 1, true, 1, true);
   const Case cases[] = {
       {"20 keys are two batches", kKey, 25, {}, PackagePacket::UseBoxItem, 2},
       {"10 keys are one batch", kKey, 25, {"btnMinus"}, PackagePacket::UseBoxItem, 1},
       {"plain items one by one", kPlain, 7, {"btnMinus", "btnMinus"}, PackagePacket::USE, 5},
+      {"a single item", kPlain, 1, {}, PackagePacket::USE, 1},
+      {"a batch size of one is a box key", kKeyOfOne, 3, {}, PackagePacket::UseBoxItem, 3},
   };
   Start();
   for (const Case& c : cases) {

@@ -165,6 +165,33 @@ TEST_F(LingYuanGouPanelTest, TooFewDiamondsOrAnEarlyClaimSendsNothing) {
   EXPECT_EQ(OfferRequests(), (std::vector<std::pair<int32_t, int32_t>>{{ShouChongPacket::ZERO_BUY_LINGQU, 1}}));
 }
 
+TEST_F(LingYuanGouPanelTest, DiamondsExactlyAtThePriceBuy) {
+  Offers();
+  models->roleVo->zuanshi = 300;
+  ASSERT_NE(OpenOffer(), nullptr);
+  ASSERT_TRUE(screen.Find("groupBuy/btnBuy").Click());
+  RunFrames(2);
+  EXPECT_EQ(OfferRequests(), (std::vector<std::pair<int32_t, int32_t>>{{ShouChongPacket::ZERO_BUY, 1}}));
+  EXPECT_TRUE(Tips().empty());
+}
+
+// At the refund moment itself the claim still waits: it opens once that moment is past.
+TEST_F(LingYuanGouPanelTest, AtTheRefundMomentItselfTheClaimWaits) {
+  Offers();
+  LingYuanGouPanel* panel = OpenOffer();
+  ASSERT_NE(panel, nullptr);
+  Purchases({1}, {Now()}, {});
+  // The server clock runs on with the frames' real time, so the moment is read at once.
+  DataPool::instance->SetServerTime(panel->targetTime);
+  panel->Update();
+  EXPECT_EQ(screen.Find("groupLingQu/txtCountDown").Text(), "00:00:00后可领取");
+  EXPECT_EQ(panel->imgKeLingQu->color, kBlack);
+  ASSERT_TRUE(screen.Find("groupLingQu/btnLingQu").Click());
+  RunFrames(1);
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"领取时间未到"}));
+  EXPECT_TRUE(OfferRequests().empty());
+}
+
 TEST_F(LingYuanGouPanelTest, ARowWhoseDelayIsNegativeOrNoNumberIsClaimableAtOnce) {
   for (const char* delay : {"-30", "abc"}) {
     SCOPED_TRACE(delay);

@@ -177,6 +177,8 @@ TEST_P(MobileADPanelTest, ACodeTakesTwoSignedStepsThenLocksEveryRequestFor60Seco
   EXPECT_TRUE(caption == "40" || caption == "39") << caption;
   EXPECT_EQ(Sent(kCodePath), 2u) << "refused while locked";
 
+  RunUntilAfterCode(58.5);
+  EXPECT_EQ(Caption(screen), "1") << "one second left";
   RunUntilAfterCode(59.5);
   EXPECT_EQ(Caption(screen), "获取验证码") << "below one second left";
   RunUntilAfterCode(60.1);

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/HotFix.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/daily/DailyOffersFixture.h"
 #include "features/economy/daily/MeiRiQianDaoPanel.h"
@@ -183,6 +184,15 @@ TEST_F(QianDaoPanelTest, OnlyTheDayAfterTheLastClaimedSignsIn) {
   EXPECT_EQ(Tips(), (std::vector<std::string>{"未开放", "奖励已领取", "今日已签到", "今日已签到"}));
 }
 
+TEST_F(QianDaoPanelTest, TheLastClaimedDayAnswersClaimed) {
+  Counter(3, 0);
+  ASSERT_NE(OpenSignIn(), nullptr);
+  ASSERT_TRUE(Day(3).Click());
+  RunFrames(1);
+  EXPECT_EQ(Tips(), (std::vector<std::string>{"奖励已领取"}));
+  EXPECT_TRUE(Sent(Opcodes::REQUEST_ZHOUQIANDAO).empty());
+}
+
 TEST_F(QianDaoPanelTest, TheButtonSignsInOnceAndTheAnswerShowsTheCountdown) {
   Counter(0, 0);
   QianDaoPanel* panel = OpenSignIn();
@@ -196,6 +206,16 @@ TEST_F(QianDaoPanelTest, TheButtonSignsInOnceAndTheAnswerShowsTheCountdown) {
   EXPECT_TRUE(screen.Find("objCountDown").Active());
   EXPECT_TRUE(screen.Find("BtnCloseBg").Active());
   EXPECT_EQ(panel->targetTime, kMidnight);
+}
+
+TEST_F(QianDaoPanelTest, SixDaysClaimedTheButtonSignsInTheSeventh) {
+  Counter(6, 0);
+  ASSERT_NE(OpenSignIn(), nullptr);
+  EXPECT_EQ(States(screen.Find("days"), "day", 1, 7), Runs({{6, "claimed"}, {1, "claimable"}}));
+  ASSERT_TRUE(screen.Find("btnQianDao").Click());
+  RunFrames(1);
+  EXPECT_EQ(Sent(Opcodes::REQUEST_ZHOUQIANDAO).size(), 1u);
+  EXPECT_TRUE(Tips().empty());
 }
 
 TEST_F(QianDaoPanelTest, AfterTheSeventhDayTheSignInIsOver) {
@@ -223,6 +243,19 @@ TEST_F(QianDaoPanelTest, TheCountdownGoesAtMidnightWhileTheStateWaitsForTheServe
   Counter(3, 0);
   EXPECT_EQ(StateOf(Day(4)), "claimable");
   EXPECT_TRUE(screen.Find("btnQianDao").Active());
+}
+
+// On a held clock: at midnight itself the countdown still shows; a millisecond later it goes.
+TEST_F(QianDaoPanelTest, AtMidnightItselfTheCountdownStillShows) {
+  Counter(3, 1);
+  ASSERT_NE(OpenSignIn(), nullptr);
+  VEYRUN_HOTFIX_SLOT_(&SignInDays::Now).Fill([] { return kMidnight; });
+  RunFrames(1);
+  EXPECT_TRUE(screen.Find("objCountDown").Active());
+  VEYRUN_HOTFIX_SLOT_(&SignInDays::Now).Fill([] { return kMidnight + 1; });
+  RunFrames(1);
+  EXPECT_FALSE(screen.Find("objCountDown").Active());
+  VEYRUN_HOTFIX_SLOT_(&SignInDays::Now).Clear();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "base/BoundCallback.h"
 #include "base/EventCenter.h"
+#include "base/HotFix.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
@@ -202,6 +203,23 @@ TEST_F(QiYueTest, AClaimSendsItsContractsOperationOnlyWhileRunningAndUnclaimed) 
   EXPECT_TRUE(ClaimsSent().empty());
 }
 
+// On a held clock, a contract whose end is this very millisecond still runs: it claims.
+TEST_F(QiYueTest, AContractEndingNowStillRuns) {
+  UiObject tab = OpenTab();
+  const int64_t now = DataPool::instance->GetServerTime();
+  VEYRUN_HOTFIX_SLOT_(&QiYueCell::Now).Fill([now] { return now; });
+  models->payModel->yuekaEndTime = now;
+  Respond(R"({"pd":1054})");
+  RunFrames(1);
+  UiObject cell = tab.Find("cell1");
+  EXPECT_FALSE(cell.Find("btnQianYue").Active());
+  EXPECT_TRUE(cell.Find("btnLingQu").Active());
+  EXPECT_EQ(cell.Find("txtTime").Text(), "剩余0天");
+  ASSERT_TRUE(cell.Find("btnLingQu").Click());
+  EXPECT_EQ(ClaimsSent(), std::vector<int32_t>{2});
+  VEYRUN_HOTFIX_SLOT_(&QiYueCell::Now).Clear();
+}
+
 TEST_F(QiYueTest, ClaimAllSendsEachRunningUnclaimedContractInOrder) {
   Contract(1, 5 * kDayMs);
   Contract(2, -kDayMs);
@@ -297,6 +315,29 @@ TEST_F(QiYueTipTest, TheReminderShowsAContractFromOneDayAfterItsEndToThreeDaysBe
       CloseTip();
     }
   }
+}
+
+// On a held clock: a contract ended a day less a millisecond ago, or with three days less a
+// millisecond left, is shown; a millisecond further out it is not.
+TEST_F(QiYueTipTest, BothEndsOfTheReminderWindowAreIn) {
+  Start();
+  started_ = true;
+  const int64_t now = DataPool::instance->GetServerTime();
+  VEYRUN_HOTFIX_SLOT_(&QiYueCell::Now).Fill([now] { return now; });
+  struct Case {
+    int64_t left;
+    bool shown;
+  };
+  for (const Case& c : {Case{-86'399'999, true}, Case{-86'400'000, false}, Case{259'199'999, true},
+                        Case{259'200'000, false}}) {
+    SCOPED_TRACE(c.left);
+    models->payModel->yuekaEndTime = now + c.left;
+    UiObject tip = OpenTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip.Find("container/yueKaCell").Active(), c.shown);
+    CloseTip();
+  }
+  VEYRUN_HOTFIX_SLOT_(&QiYueCell::Now).Clear();
 }
 
 TEST_F(QiYueTipTest, TheShownCellsStackInOneCentredColumn) {

@@ -220,6 +220,20 @@ TEST_F(TeHuiChongZhiTest, AFreePackShowsItsDotAndIsClaimedAtATapWithoutADialog) 
   EXPECT_TRUE(Grey(CellOf(8)));
 }
 
+// Free means a price below one crystal: a pack of one crystal is a priced pack.
+TEST_F(TeHuiChongZhiTest, APackOfOneCrystalIsPriced) {
+  AddPack(9, kDay, 1, 3);
+  Start();
+  OpenAt(1);
+  ASSERT_NE(CellOf(9), nullptr);
+  EXPECT_EQ(CellOf(9)->txtCost->text, "1");
+  EXPECT_TRUE(Cell(9).Find("imgCost").Active());
+  EXPECT_FALSE(Cell(9).Find("ptHongDian").Active());
+  ASSERT_TRUE(Cell(9).Click());
+  EXPECT_TRUE(Shown(PANEL_ID::TeHuiBuyPanel));
+  EXPECT_TRUE(Purchases().empty());
+}
+
 TEST_F(TeHuiChongZhiTest, APricedPackOpensThePurchaseDialogWhenTheCrystalsCoverItElseTheShortageQuestion) {
   AddPack(9, kDay, 1000, 3);
   Start();

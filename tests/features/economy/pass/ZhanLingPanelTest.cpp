@@ -15,6 +15,7 @@
 #include "core/packets/EconomyPackets.h"
 #include "features/economy/pass/PassFixture.h"
 #include "features/economy/pass/ZhanLingBar.h"
+#include "features/economy/pass/ZhanLingHeader.h"
 #include "features/economy/pass/ZhanLingPanel.h"
 #include "framework/ui/PanelId.h"
 #include "platform/ui/Panel.h"
@@ -209,6 +210,21 @@ TEST_F(ZhanLingPanelTest, TheCountdownReachesTheMonthsEndAndThenCountsToTheNextO
   Panel()->Update();
   EXPECT_EQ(screen.Find("txtCountDown").Text(), "672:00:00");
   EXPECT_EQ(Panel()->targetTime, kFebruary + 28LL * 86'400'000);
+}
+
+// The season ends with the month: November's end is 1 December, December's is next year's 1 January.
+TEST(ZhanLingSeasonEnd, DecemberEndsAtTheNextYearsFirstDay) {
+  struct Case {
+    int64_t now, end;  // UTC+8
+  };
+  const Case cases[] = {
+      {1731600000000, 1732982400000},  // 15 November 2024 -> 1 December 2024
+      {1735574400000, 1735660800000},  // 31 December 2024 -> 1 January 2025
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    EXPECT_EQ(ZhanLingHeader::GetTargetTime(c.now), c.end);
+  }
 }
 
 TEST_F(ZhanLingPanelTest, TheFirstBuildScrollsToTheLevelAndRedrawsKeepThePlayersPlace) {

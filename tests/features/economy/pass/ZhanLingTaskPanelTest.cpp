@@ -150,6 +150,17 @@ TEST_F(ZhanLingTaskPanelTest, TheHeaderRepeatsThePassLevelAndExperience) {
   EXPECT_FALSE(screen.Find("btnBuyLevel").Active());
 }
 
+TEST_F(ZhanLingTaskPanelTest, AtTheMonthsEndTheCountdownTurnsToTheNextOne) {
+  // 1 February 2025 00:00 at UTC+8; February has 28 days.
+  constexpr int64_t kFebruary = 1738339200000;
+  UiObject screen = OpenTasks();
+  ASSERT_NE(Panel(), nullptr);
+  // The server clock runs on with the frames' real time, so the moment is read at once.
+  DataPool::instance->SetServerTime(kFebruary);
+  Panel()->Update();
+  EXPECT_EQ(screen.Find("txtCountDown").Text(), "672:00:00");
+}
+
 TEST_F(ZhanLingTaskPanelTest, APassMessageWithABadTaskAndAMissingKeyKeepsWhatItCannotRead) {
   SetLevels(3);
   SetPass(1, false, {}, {}, 70);

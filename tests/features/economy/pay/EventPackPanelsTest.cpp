@@ -458,6 +458,8 @@ INSTANTIATE_TEST_SUITE_P(
                  &ShopModel::xianShiDaZaoList, 10, 1, 0, false, "1", "", PANEL_ID::ShopBuyPanel},
         CellCase{"ALimitOfFiveWithTwoBoughtOpensTheQuantityDialog", PANEL_ID::ChongZhiXianShiDaZaoPanel, "shopCell2",
                  9002, &ShopModel::xianShiDaZaoList, 10, 5, 2, false, "3", "", PANEL_ID::ShopBuyPanel2},
+        CellCase{"ALimitOfTwoOpensTheQuantityDialog", PANEL_ID::ChongZhiXianShiDaZaoPanel, "shopCell2", 9002,
+                 &ShopModel::xianShiDaZaoList, 10, 2, 0, false, "2", "", PANEL_ID::ShopBuyPanel2},
         CellCase{"AFreeGoodShowsTheFreeMark", PANEL_ID::ChongZhiXianDingZhaoMuPanel, "shopCell1", 7001,
                  &ShopModel::xiandingzhaomuList, 0, 1, 0, true, "1", "", PANEL_ID::ShopBuyPanel},
         CellCase{"SoldOutInTheForgingShopGivesTheDailyWording", PANEL_ID::ChongZhiXianShiDaZaoPanel, "shopCell1", 9001,

@@ -42,6 +42,24 @@ TEST(PayOrderTest, NotifyAddressPutsTheServersIpAndPayPortBeforeTheRouteAndOrder
   EXPECT_EQ(PayOrder::kNotifyBaseDefault, "http://{ip}:{payport}");
 }
 
+TEST(PayOrderTest, ThePayPortRunsFromOneTo65535) {
+  StaticServerListVo server;
+  server.serverId = 5;
+  server.ip = "10.0.0.7";
+  struct Case {
+    int32_t port;
+    const char* address;  // "" when refused
+  };
+  for (const Case& c :
+       {Case{1, "http://10.0.0.7:1/ziji|E"}, Case{65535, "http://10.0.0.7:65535/ziji|E"}, Case{65536, ""}}) {
+    SCOPED_TRACE(c.port);
+    server.payport = c.port;
+    const PayOrder::Built built = PayOrder::NotifyAddress("http://{ip}:{payport}", &server, PayOrder::kRouteStore, "E");
+    EXPECT_EQ(static_cast<bool>(built), *c.address != '\0') << built.error;
+    EXPECT_EQ(built.text, c.address);
+  }
+}
+
 TEST(PayOrderTest, NotifyAddressIsNeverHalfBuilt) {
   StaticServerListVo noIp;
   noIp.serverId = 8, noIp.payport = 9100;

@@ -381,6 +381,18 @@ INSTANTIATE_TEST_SUITE_P(
                       cell.Press(false);
                     },
                     false, true},
+        GestureCase{"AMoveOnTheLimit",
+                    [](ShopDaTiePanelTest& t, const UiObject&, const UiObject& cell) {
+                      UIManager* ui = UIManager::Instance();
+                      const float scale = ui->uiScreenScale;
+                      ui->uiScreenScale = 2;
+                      cell.Press(true);
+                      Engine::Input::SetMousePosition({105, 102, 1});  // 30 squared units over 2: 15
+                      t.RunFrames(6);
+                      cell.Press(false);
+                      ui->uiScreenScale = scale;
+                    },
+                    false, false},
         GestureCase{"DragOfTheList",
                     [](ShopDaTiePanelTest& t, const UiObject& screen, const UiObject& cell) {
                       cell.Press(true);

@@ -463,6 +463,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "限购:无限", true, false, false, "", false},
                     CellCase{"BonusCountedAndAllBought", ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI, 5, 100, 2, 7,
                              "限购:0/7", true, false, false, "", true},
+                    CellCase{"OneLeftIsNotGrey", ShopDefine::PVPShop, ResourceType::DROP_JINGJIBI, 5, 100, 0, 4,
+                             "限购:1/5", true, false, false, "", false},
                     CellCase{"AbyssTakesTheBonus", ShopDefine::ShenYuanShop, ResourceType::DROP_SHENYUANBI, 5, 100, 2,
                              3, "限购:4/7", true, false, false, "", false},
                     CellCase{"GuildTakesNone", ShopDefine::GongHuiShop, ResourceType::DROP_GONGHUIBI, 5, 100, 2, 3,
@@ -575,6 +577,15 @@ TEST_F(ShopPanelTest, BelowTheGemShopsLevelItsTabIsDisabledYetInitTypeShowsIt) {
   EXPECT_EQ(Tips(), (std::vector<std::string>{"主角黄金1阶开放宝石商店"}));
 }
 
+TEST_F(ShopPanelTest, AtTheGemShopsLevelItsTabIsEnabled) {
+  models->roleVo->level = 26;
+  AddGood(1501, ShopDefine::BAOSHIShop).shuaxinType = 1;
+  UiObject screen = OpenShop(ShopDefine::BAOSHIShop);
+  auto* gemTab = screen.Find("selectGroup/btn15").get()->GetComponent<SelectBtn>();
+  ASSERT_NE(gemTab, nullptr);
+  EXPECT_TRUE(gemTab->Enable());
+}
+
 TEST_F(ShopPanelTest, InitTypeAndInitChooseTheShopAnUnknownOneShowsTheDailyShop) {
   AddGood(101, ShopDefine::DayShop);
   AddGood(401, ShopDefine::ShenYuanShop);
@@ -675,6 +686,7 @@ TEST(ShopXianGouMenuBarResetTime, CountsToTheNextPeriodAtUtc8) {
       {"15 January to 15 February", 3, 1736906400000, 1739548800000},
       {"31 January to the last day of February", 3, 1738288800000, 1740672000000},
       {"31 January of a leap year to 29 February", 3, 1706666400000, 1709136000000},
+      {"15 November to 15 December", 3, 1731636000000, 1734192000000},
       {"15 December to 15 January of the next year", 3, 1765756800000, 1768406400000},
       {"no such group", 4, 1736906400000, 0},
   };

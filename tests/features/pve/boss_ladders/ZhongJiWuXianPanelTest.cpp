@@ -166,6 +166,22 @@ TEST_F(ZhongJiWuXianPanelTest, TheBoxNeedsAFightAndWaitsForOneAnswer) {
   EXPECT_EQ(DataPool::instance->tipData->param2, "");
 }
 
+TEST_F(ZhongJiWuXianPanelTest, OneFightTodayAlreadyCountsForTheBox) {
+  ASSERT_TRUE(OpenBoss());
+  struct Case {
+    bool claimed;
+  };
+  for (const Case& c : {Case{false}, Case{true}}) {
+    SCOPED_TRACE(c.claimed);
+    Ultimate().todayBattleTime = 1, Ultimate().dailyReward = c.claimed;
+    Refresh();
+    EXPECT_FALSE(Screen()->txtBoxState1->activeSelf());
+    EXPECT_EQ(Screen()->txtBoxState2->activeSelf(), c.claimed);
+    EXPECT_EQ(Screen()->objYiLingQu->activeSelf(), c.claimed);
+    EXPECT_EQ(Screen()->txtBoxState3->activeSelf(), !c.claimed);
+  }
+}
+
 TEST_F(ZhongJiWuXianPanelTest, AnUnansweredBoxClaimIsReleased) {
   Ultimate().todayBattleTime = 1, Ultimate().dailyReward = false;
   ASSERT_TRUE(OpenBoss());
@@ -210,6 +226,15 @@ TEST_F(ZhongJiWuXianPanelTest, TheGreetingOnlyOnAFreshEventAndOncePerDevice) {
   RunFrames(5);
   EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ZhongJiWuXianTipPanel));
   Store::PlayerPrefs::DeleteKey("zjwxLvHadShow");
+}
+
+TEST_F(ZhongJiWuXianPanelTest, NoGreetingWhenTheLastEventEndedAtLevelOne) {
+  Store::PlayerPrefs::DeleteKey("zjwxLvHadShow");
+  Ultimate().lastOpenLevel = 1, Ultimate().hadloseHp = 0;
+  ASSERT_TRUE(OpenBoss());
+  RunFrames(5);
+  EXPECT_FALSE(ui->HadOpenPanel(PANEL_ID::ZhongJiWuXianTipPanel));
+  EXPECT_FALSE(Store::PlayerPrefs::HasKey("zjwxLvHadShow"));
 }
 
 TEST_F(ZhongJiWuXianPanelTest, TheSkipButtonHidesWhenTheSkipOpensAndStaysHiddenUntilTheNextRefresh) {

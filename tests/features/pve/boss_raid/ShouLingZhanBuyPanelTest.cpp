@@ -169,6 +169,7 @@ TEST_F(ShouLingZhanBuyPanelTest, BothPricesFollowTheCountWithinTheMost) {
       {"attacks past ten", kAttacks, 0, "99", {10, 30, 1000}},
       {"two summons with three held", kSummons, 3, "2", {2, 12, 400}},
       {"99 summons with three held", kSummons, 3, "99", {2, 12, 400}},
+      {"99 summons with four held: one at most", kSummons, 4, "99", {1, 6, 200}},
       {"no summon held", kSummons, 0, "5", {5, 30, 1000}},
       {"typed 0", kAttacks, 0, "0", {1, 3, 100}},
       {"typed text", kSummons, 0, "abc", {1, 6, 200}},

@@ -181,6 +181,21 @@ TEST_F(ShenHuaShiLianResutPanelTest, ATrialWinFromTheEnterPanelIsReportedOnce) {
   EXPECT_EQ(reports[0].value("progress", -1), 3);
 }
 
+TEST_F(ShenHuaShiLianResutPanelTest, AnEndListOfSevenEntriesIsEnoughForTheReport) {
+  Respond(Records({{2, 0, 0, true}}));
+  RunFrames(1);
+  OpenEnter(2);
+  Fight(2);
+  sent.clear();
+  Finish();
+  ASSERT_TRUE(EndBattle(BattleTypeDefine::SHENHUASHILIAN, 4567, 7, 1, 7));
+  RunFrames(2);
+  const std::vector<Json> reports = Sent(Opcodes::REQUEST_ShenHuaBoss);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].value("damage", int64_t{-1}), 4567);
+  EXPECT_EQ(reports[0].value("progress", -1), 3);
+}
+
 struct SilentCase {
   const char* what;
   int32_t battleType;

@@ -194,6 +194,38 @@ TEST_F(WuJinGuaJiPanelTest, TheLoginPromptOfTheHangUpScreenHoldsTheNextPromptUnt
   EXPECT_EQ(steps, (std::vector<std::string>{"hang-up", "next"}));
 }
 
+TEST_F(WuJinGuaJiPanelTest, TheSpeedUpButtonMarksFreeOnlyBeforeTheFirstSpeedUp) {
+  Start();
+  Tower().nowLevel = 6;
+  for (int32_t used : {0, 1}) {
+    SCOPED_TRACE(used);
+    Tower().saodangNum = used;
+    UiObject panel = Open(PANEL_ID::WuJinGuaJiPanel);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel.Find("btnJiaSu/objFree").Active(), used == 0);
+    ui->ClearAllPanel();
+    RunFrames(5);
+  }
+}
+
+TEST_F(WuJinGuaJiPanelTest, TheCardRaisesTheLimitOnlyBeforeItsEnd) {
+  Start();
+  Tower().nowLevel = 6;
+  Tower().saodangNum = 2;
+  UiObject panel = Open(PANEL_ID::WuJinJiaSuPanel);
+  ASSERT_TRUE(panel);
+  auto* jiaSu = panel.get()->GetComponent<WuJinJiaSuPanel>();
+  ASSERT_NE(jiaSu, nullptr);
+  // The server clock runs on with the frames' real time, so each moment is read at once.
+  const int64_t at = DataPool::instance->GetServerTime();
+  for (const auto& [end, limit] : {std::pair{at + 1, "2/3"}, std::pair{at, "2/2"}}) {
+    SCOPED_TRACE(limit);
+    models->payModel->zskaEndTime = end;
+    jiaSu->ShowView({});
+    EXPECT_EQ(panel.Find("txtJiaSu").Text(), limit);
+  }
+}
+
 TEST_F(WuJinGuaJiPanelTest, TheSpeedUpIsFreeOnceThenCostsDiamondsWithinTheDailyLimit) {
   struct Case {
     int32_t saodangNum;

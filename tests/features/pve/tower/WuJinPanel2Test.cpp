@@ -261,6 +261,16 @@ TEST_F(WuJinPanel2Test, TheContinuousRunStartsTheNextFloorWhenTheVictoryPanelClo
   EXPECT_EQ(screen.Find("wujinCell/txtLevel0").Text(), "8");
 }
 
+TEST_F(WuJinPanel2Test, TheContinuousRunOpensAtFloorSix) {
+  Start();
+  UiObject screen = OpenTower(6);
+  ASSERT_TRUE(screen);
+  ASSERT_TRUE(screen.Find("wujinCell/btnLianXuChallenge").Click());
+  RunFrames(2);
+  EXPECT_TRUE(Tower().lianXu);
+  EXPECT_EQ(starts.size(), 1u);
+}
+
 TEST_F(WuJinPanel2Test, ClosingTheFormationScreenWithoutAFightRefreshes) {
   Start();
   UiObject screen = OpenTower(3);

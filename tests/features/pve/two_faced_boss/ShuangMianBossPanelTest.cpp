@@ -18,6 +18,7 @@
 #include "framework/ui/_3DClickListener.h"
 #include "framework/ui/_3DSceneManager.h"
 #include "models/bosses/ShuangMianBossModel.h"
+#include "platform/engine/media/Playback.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/ui/Widget.h"
@@ -118,6 +119,11 @@ TEST_F(ShuangMianBossPanelTest, TheDailyBoxAfterThreeFights) {
     if (!c.hint.empty()) {
       EXPECT_EQ(Text(boss->txtLingQuBox), c.hint);
     }
+    const Engine::SkeletonAnimation::TrackEntry* chest = boss->spineAnim->GetCurrent(0);
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->animation, c.look == std::string("W")   ? "budong"
+                                : c.look == std::string("K") ? "dong"
+                                                             : "yilingqu");
   }
   // Claimable: the box sends the claim.
   Respond(MyData(2, false, 3));
@@ -149,6 +155,37 @@ TEST_F(ShuangMianBossPanelTest, OpeningBeforeDay4AsksOnceUntilTheMomentPasses) {
   DataPool::instance->SetServerTime(kDay4 + 11000);
   RunFrames(30);
   EXPECT_EQ(DataRequests(), 2u);
+}
+
+TEST_F(ShuangMianBossPanelTest, AtTheMagicFacesMomentItselfTheDataIsNotAskedForAgainYet) {
+  Respond(EventData(kEventStart, 3));
+  RunFrames(1);
+  DataPool::instance->SetServerTime(kDay4 + 5000);
+  sent.clear();
+  ASSERT_TRUE(OpenBoss());
+  RunFrames(30);
+  ASSERT_EQ(DataRequests(), 1u);
+  ShuangMianBossPanel* boss = Boss();
+  // The server clock runs on with the frames' real time, so each moment is read at once.
+  DataPool::instance->SetServerTime(boss->targetTime);
+  boss->Update();
+  EXPECT_EQ(DataRequests(), 1u);
+  DataPool::instance->SetServerTime(boss->targetTime + 1);
+  boss->Update();
+  EXPECT_EQ(DataRequests(), 2u);
+}
+
+TEST_F(ShuangMianBossPanelTest, NoAttemptLeftShowsNoDotAndRefusesTheChallenge) {
+  ASSERT_TRUE(OpenBoss());
+  Respond(EventData(kEventStart, 2));
+  Respond(MyData(0, false, 3));
+  RunFrames(2);
+  ShuangMianBossPanel* boss = Boss();
+  EXPECT_EQ(Text(boss->txtChallengTime), "0/3");
+  EXPECT_FALSE(Shown(boss->ptChallenge));
+  boss->BtnClick(boss->btnChallenge.Get());
+  RunFrames(2);
+  EXPECT_EQ(Tips(), std::vector<std::string>{"挑战次数不足"});
 }
 
 TEST_F(ShuangMianBossPanelTest, ASkillIdOfZeroHidesItsSlotAndTheOthersCentre) {
@@ -227,6 +264,26 @@ TEST_F(ShuangMianShowRewardPanelTest, RowsCompareThePhysicalDamageBeforeDay4AndA
   Respond(MyData(2, false, 0, 123456, 999, {}));
   RunFrames(3);
   EXPECT_EQ(ListedIds(), (std::vector<int32_t>{3, 4, 5, 6, 7})) << "the list as it was when opened";
+}
+
+TEST_F(ShuangMianShowRewardPanelTest, FromDay4TheRowsCompareTheMagicFacesDamage) {
+  struct Case {
+    int32_t day;
+    const char* damage;
+  };
+  for (const Case& c : {Case{3, "123456/15.00万"}, Case{4, "999/15.00万"}}) {
+    SCOPED_TRACE(c.day);
+    Respond(EventData(kEventStart, c.day));
+    Respond(MyData(2, false, 0, 123456, 999, {1, 2, 3}));
+    RunFrames(1);
+    ASSERT_TRUE(Open(PANEL_ID::ShuangMianShowRewardPanel));
+    RunFrames(3);
+    ShuangMianShowRewardBar* bar = FirstBar();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->txtDamage.Get()->text, c.damage);
+    ui->Destroy(PANEL_ID::ShuangMianShowRewardPanel);
+    RunFrames(3);
+  }
 }
 
 }  // namespace

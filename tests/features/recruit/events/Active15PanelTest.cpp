@@ -164,6 +164,15 @@ TEST_F(Active15PanelTest, DaysAfterTheCurrentDayLookClosedAndAnswerNotOpen) {
   EXPECT_EQ(Active15Panel::nowSelectDay, 2);
 }
 
+TEST_F(Active15PanelTest, TheCurrentDayIsOpen) {
+  UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
+  ASSERT_TRUE(Menu(screen, 2).Click());
+  ASSERT_TRUE(Menu(screen, 3).Click());
+  RunFrames(1);
+  EXPECT_EQ(Active15Panel::nowSelectDay, 3);
+  EXPECT_TRUE(Tips().empty());
+}
+
 TEST_F(Active15PanelTest, TasksListClaimableThenInProgressThenClaimedEachByIdAndHideClosedSystems) {
   AddTaskWithRow(7, 3, 5, 1, false);
   AddTaskWithRow(4, 3, 5, 5, true);
@@ -308,7 +317,7 @@ TEST_F(Active15PanelTest, DiscountsOutsideOneToNinetyNineShowNoLabel) {
     int32_t zhekou;
     const char* label;
   };
-  const Case cases[] = {{100, ""}, {0, ""}, {75, "0.75"}, {80, "0.8"}, {5, "0.05"}};
+  const Case cases[] = {{100, ""}, {0, ""}, {75, "0.75"}, {80, "0.8"}, {5, "0.05"}, {1, "0.01"}, {99, "0.99"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zhekou);
     EXPECT_EQ(Active15Rules::Discount(c.zhekou), c.label);
@@ -377,6 +386,18 @@ TEST_F(Active15PanelTest, ChestsShowTheirStateFillTheBarAndAnswerTaps) {
   EXPECT_EQ(Claims(Opcodes::REQUEST_ACTIVE15), (Sends{{0, 902}}));
   ASSERT_TRUE(screen.Find("boxes/box2").Click());
   EXPECT_EQ(Claims(Opcodes::REQUEST_ACTIVE15).size(), 1u) << "a chest below its target shows its reward instead";
+}
+
+// Points exactly at a chest's target make it claimable.
+TEST_F(Active15PanelTest, AChestExactlyAtItsTargetIsClaimable) {
+  models->active15Model->cells.clear();
+  tables->staticActive15Pool->datapool.clear();
+  AddChest(901, 150, 150);
+  UiObject screen = OpenAndSettle(PANEL_ID::Active15Panel);
+  EXPECT_TRUE(screen.Find("boxes/box0/objKeLingQu").Active());
+  EXPECT_FALSE(screen.Find("boxes/box0/objWeiLingQu").Active());
+  ASSERT_TRUE(screen.Find("boxes/box0").Click());
+  EXPECT_EQ(Claims(Opcodes::REQUEST_ACTIVE15), (Sends{{0, 901}}));
 }
 
 TEST_F(Active15PanelTest, TheCountdownRunsToTheEndAndThenReadsZero) {

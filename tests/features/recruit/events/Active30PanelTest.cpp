@@ -143,6 +143,7 @@ TEST_F(Active30PanelTest, BetweenThirtyAndThirtyOneDaysChestsShowTheAfterRewardW
   };
   const Case cases[] = {
       {"day 30, before the end", 30 * kDayMs - kMinuteMs, false, 310},
+      {"exactly 30 days", 30 * kDayMs, true, 310},
       {"between 30 and 31 whole days", 30 * kDayMs + kHourMs, true, 310},
       {"day 31", 31 * kDayMs + kHourMs, true, 0},
   };
@@ -226,6 +227,15 @@ TEST_F(Active30PanelTest, ChestsShowTheirMarksFillTheBarAndAnswerTaps) {
   Respond(Json30(R"([{"id":92,"num":120,"param":0,"hadGetReward":false}])"));
   RunFrames(2);
   EXPECT_TRUE(screen.Find("boxes/box1/kelingqu").Active());
+}
+
+// Points exactly at a chest's target make it claimable.
+TEST_F(Active30PanelTest, AChestExactlyAtItsTargetIsClaimable) {
+  AddChest(92, 120, 120);
+  UiObject screen = OpenAndSettle(PANEL_ID::Active30Panel);
+  EXPECT_TRUE(screen.Find("boxes/box0/kelingqu").Active());
+  ASSERT_TRUE(screen.Find("boxes/box0").Click());
+  EXPECT_EQ(Claims(Opcodes::REQUEST_ACTIVE30), (Sends{{0, 92}}));
 }
 
 TEST_F(Active30PanelTest, ChestRowsPastTheLastWidgetAreNotShownAndLogged) {

@@ -188,6 +188,29 @@ TEST_F(DaTieBuyPanelTest, AConfirmedPurchaseSendsTheCountInItsCurrencyAndCloses)
   }
 }
 
+TEST_F(DaTieBuyPanelTest, ExactlyThePriceInEitherCurrencyAsksTheConfirm) {
+  Start();
+  struct Case {
+    int32_t type;
+    int32_t diamonds, crystals;
+    const char* question;
+  };
+  for (const Case c : {Case{1, 10, 0, "是否花费10钻石购买10个铁锤"}, Case{2, 0, 100, "是否花费100位面结晶购买10个铁锤"}}) {
+    SCOPED_TRACE(c.type);
+    models->roleVo->zuanshi = c.diamonds;
+    models->roleVo->weimianjiejing = c.crystals;
+    UiObject screen = OpenBuy(c.type);
+    ASSERT_TRUE(screen.Find("btnBuy").Click());
+    UiObject confirm = Shown(kConfirmPanelId);
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm.get()->GetComponent<TestConfirmPanel>()->request.desc, c.question);
+    EXPECT_TRUE(Tips().empty());
+    ui->Destroy(kConfirmPanelId);
+    ui->Destroy(PANEL_ID::DaTieBuyPanel);
+    RunFrames(2);
+  }
+}
+
 TEST_F(DaTieBuyPanelTest, RefusedPurchasesTipAndSendNothing) {
   struct Case {
     const char* name;

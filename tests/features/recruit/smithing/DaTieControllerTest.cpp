@@ -3,6 +3,7 @@
 // tables that leave ores without a kind. The shared generator is seeded by the fixture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -247,6 +248,46 @@ TEST_F(DaTieControllerTest, BonusPointsAreFullFromFiveTapsAndDrawnBelowThem) {
   }
 }
 
+// On a held clock: a pause, a round and the bonus round's entry delay are over only once their
+// time has passed, and the bonus round ends on its end time itself.
+TEST_F(DaTieControllerTest, TimesArePassedOnlyAfterThemAndTheBonusRoundEndsOnItsTime) {
+  Start();
+  DaTieController& c = Begin(5);
+  ASSERT_TRUE(UntilRound());
+  c.Hit(OreWhere(IsGold));  // the round is decided: the pause begins
+  ASSERT_FALSE(c.roundStart);
+  const float now = Time::realtimeSinceStartup();
+  c.nextRundStartTime = now;
+  c.Update();
+  EXPECT_FALSE(c.roundStart) << "the pause ends only once its time has passed";
+  c.nextRundStartTime = now - 0.001f;
+  c.Update();
+  ASSERT_TRUE(c.roundStart);
+  c.Update();
+  ASSERT_EQ(c.nowKuangShiVos.size(), 3u);
+  c.tartgetRoundEndTime = now;
+  c.Update();
+  EXPECT_EQ(c.nowKuangShiVos.size(), 3u) << "the round times out only once its time has passed";
+  c.tartgetRoundEndTime = now - 0.001f;
+  c.Update();
+  EXPECT_TRUE(c.nowKuangShiVos.empty());
+
+  HappyTimeController h;
+  h.Init(DaTieConfig{});
+  int finishes = 0;
+  h.Start(2, [&](int32_t) { ++finishes; });
+  h.startTime = now;
+  h.Update();
+  EXPECT_FALSE(h.happyTimeStart);
+  h.startTime = now - 0.001f;
+  h.Update();
+  ASSERT_TRUE(h.happyTimeStart);
+  h.tartgetEndTime = now;
+  h.Update();
+  EXPECT_FALSE(h.happyTimeStart);
+  EXPECT_EQ(finishes, 1);
+}
+
 TEST_F(DaTieControllerTest, TheReportCarriesTheGuidedScoreAndTheBonus) {
   Start();
   // A second guided game: always a bonus round at step 1; five taps give 3000.
@@ -278,6 +319,21 @@ TEST_F(DaTieControllerTest, TheReportCarriesTheGuidedScoreAndTheBonus) {
   EXPECT_EQ(Smithing().sendGameTime, 2);
   for (int i = 0; i < 30; ++i) Frame();
   EXPECT_EQ(Ends().size(), 1u) << "once per game";
+}
+
+TEST_F(DaTieControllerTest, AScoreOfExactlyTheTargetWins) {
+  Start();
+  // Besides the gold ores only kind 4 (50): ten rounds of it score 500.
+  SetKinds({{1, 1, 0, 0, 100}, {2, 1, 0, 0, 100}, {3, 1, 0, 0, 100}, {4, 0, 10, 10, 50}});
+  DaTieConfig config;
+  config.winPoint = 500;
+  DaTieController& c = Begin(5, 0, 1, config);
+  PlayAll([](int32_t kind) { return kind == 4; });
+  Frame();
+  ASSERT_FALSE(c.gameStart);
+  EXPECT_FALSE(c.happyTimeStart);
+  ASSERT_TRUE(RunUntil([] { return !SmithingResults().empty(); }));
+  EXPECT_EQ(SmithingResults().front(), (SmithingResult{true, 1000, 0, 500, 500}));
 }
 
 TEST_F(DaTieControllerTest, ALostGameReportsItsRealScoreAndTheLossReward) {
@@ -380,6 +436,16 @@ TEST_F(DaTieControllerTest, AnOreWithoutAKindCannotBeHitAndTheRoundGoesOn) {
     EXPECT_EQ(c.nowPoint, 100);
     EXPECT_FALSE(c.roundStart);
   }
+}
+
+TEST_F(DaTieControllerTest, ThreeGoldKindsAreEnoughForTheRandomRounds) {
+  Start();
+  std::vector<Kind> kinds = DefaultKinds();
+  ASSERT_EQ(std::count_if(kinds.begin(), kinds.end(), [](const Kind& k) { return k.limit == 1; }), 3);
+  SetKinds(kinds);
+  log->Clear();
+  Begin(5);
+  EXPECT_FALSE(log->Contains("kinds with limit 1"));
 }
 
 TEST_F(DaTieControllerTest, ShortOrMisnumberedGoldKindsPutNoGoldOreYetKeepTheDraws) {

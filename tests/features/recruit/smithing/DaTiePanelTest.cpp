@@ -309,6 +309,21 @@ TEST_F(DaTiePanelTest, AnOreWithoutAKindRatesBadAndShowsNoEffect) {
   EXPECT_EQ(screen.Find("groupInGame/txtNowPoint").Text(), "0");
 }
 
+TEST_F(DaTiePanelTest, GoldKindThreeIsPointedAt) {
+  // The first guided game's rows put gold kind 3 beside kinds 8 and 4.
+  auto guide = std::make_shared<StaticDaTieYinDaoPool>();
+  for (int32_t round = 1; round <= 5; ++round) guide->datapool.push_back(StaticDaTieYinDaoVo{round, 1, 3, 8, 4});
+  tables->staticDaTieYinDaoPool = guide;
+  Smithing().gameTime = 0;
+  Smithing().inGame = true;
+  Start();
+  UiObject screen = OpenScreen();
+  ASSERT_NE(Game(), nullptr);
+  ASSERT_TRUE(RunUntil([&] { return Scene()->daTieController->nowRound == 1; }));
+  RunFrames(10);
+  EXPECT_TRUE(screen.Find("groupInGame/objGuideGame2").Active());
+}
+
 TEST_F(DaTiePanelTest, TheGoldOrePointerShowsInRoundsOneAndTwoOfTheFirstGuidedGameOnly) {
   struct Case {
     int32_t gameTime;

@@ -160,6 +160,19 @@ TEST_F(XianShiDaZaoTaskPanelTest, BoxesShowTheirStateAndOnlyAReachedUnclaimedBox
   EXPECT_EQ(Tips(), (std::vector<std::string>{"已领取。", "已领取。"}));
 }
 
+TEST_F(XianShiDaZaoTaskPanelTest, ABoxExactlyAtItsPointsIsReached) {
+  Start();
+  Respond(State(kFeatured, 0, {{11, 50}, {12, 50}}));
+  RunFrames(2);
+  UiObject screen = OpenTasks();
+  UiObject box = screen.Find("boxes/box0");
+  EXPECT_TRUE(box.Find("objKeLingQu").Active());
+  EXPECT_FALSE(box.Find("objWeiLingQu").Active());
+  ASSERT_TRUE(box.Click());
+  RunFrames(2);
+  EXPECT_EQ(EventSends(), (Sends{{3, 11}}));
+}
+
 TEST_F(XianShiDaZaoTaskPanelTest, AClaimThatGivesAWholeSetOpensTheWonSetAndASingleDropOpensNothing) {
   Start();
   OpenTasks();

@@ -141,6 +141,52 @@ TEST_F(WeiMianZhanDianFengCellTest, TheFinalShowsItsLinesAtOnceAndItsWinnerThree
   EXPECT_TRUE(On(third->group0));
 }
 
+// On each schedule time itself the earlier state still holds: the battles and the tournament's
+// opening have not passed yet.
+TEST_F(WeiMianZhanDianFengCellTest, ADecidedMatchOnTheBattleTimeOrTheOpeningItselfShowsNoWinner) {
+  Start();
+  WeiMianZhanDianFeng32Cell* block = Draw(T(64, 3), Bracket64(1, true), -8);
+  ASSERT_NE(block, nullptr);
+  WeiMianZhanDianFengCell& cell = *block->cells0[0];
+  struct Case {
+    const char* name;
+    int64_t now;
+    bool vedio;
+    const char* line0;
+  };
+  const Case cases[] = {
+      {"the battle time", T(64, 3), false, C::kLine},
+      {"a millisecond after it", T(64, 3) + 1, true, C::kWinLine},
+      {"the tournament's opening", T(64, 1), false, C::kLine},
+      {"a millisecond before it", T(64, 1) - 1, true, C::kWinLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetNow(c.now);
+    cell.Show();
+    EXPECT_EQ(On(cell.btnVedio), c.vedio);
+    EXPECT_EQ(cell.lineUp[0]->spriteName, c.line0);
+  }
+}
+
+TEST_F(WeiMianZhanDianFengCellTest, TheFinalsWinnerIsSecretFromTheRoundOf32ToThreeMinutesAfterItsBattles) {
+  Start();
+  Draw(T(2, 3) + 1'000, Bracket64(6, true), 6);
+  WeiMianZhanDianFeng2Cell* final = bracket->cell2.Get();
+  ASSERT_NE(final, nullptr);
+  struct Case {
+    int64_t now;
+    bool winner;
+  };
+  for (const Case& c : {Case{T(32, 1) - 1, true}, Case{T(32, 1), false}, Case{T(2, 3) + 180'000, false},
+                        Case{T(2, 3) + 180'001, true}}) {
+    SCOPED_TRACE(c.now);
+    SetNow(c.now);
+    final->Create(2, bracket->biwuModel, false);
+    EXPECT_EQ(On(final->group0), c.winner);
+  }
+}
+
 TEST_F(WeiMianZhanDianFengCellTest, SemiFinalsAndTheFinalInOneView) {
   Start();
   SetNow(Utc8(2025, 1, 26, 12));  // the semi-finals' window

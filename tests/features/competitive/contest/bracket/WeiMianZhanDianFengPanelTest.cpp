@@ -226,6 +226,15 @@ TEST_F(WeiMianZhanDianFengPanelTest, TheZoneNameComesFromTheZoneRowOrStaysEmpty)
   contest().zhanquID = 99;
   ASSERT_NE(OpenBracket(), nullptr);
   EXPECT_EQ(bracket->txtZhanQu->text, "");
+  ui->ClearAllPanel();
+  RunFrames(3);
+  // Zone 1 is a zone id like any other.
+  StaticWeiMianZhanServerVo first;
+  first.zhanquID = 1, first.desc = "一区", first.platType = StaticWeiMianZhanServerVo::kPlatTypeOther;
+  tables->staticWeiMianZhanServerPool->datapool.push_back(first);
+  contest().zhanquID = 1;
+  ASSERT_NE(OpenBracket(), nullptr);
+  EXPECT_EQ(bracket->txtZhanQu->text, "一区");
 }
 
 TEST_F(WeiMianZhanDianFengPanelTest, LastSeasonIsRebuiltFromTheLatestLogInRoundThenMatchOrder) {

@@ -203,6 +203,20 @@ TEST_F(WeiMianZhanYaZhu64PanelTest, PicksAreSentOnlyInsideTheRoundsWindow) {
   EXPECT_TRUE(Submitted().empty());
 }
 
+TEST_F(WeiMianZhanYaZhu64PanelTest, TheWindowExcludesItsOpeningAndItsClose) {
+  Start();
+  struct Case {
+    int64_t now;
+    bool open;
+  };
+  for (const Case& c : {Case{Opens(64), false}, Case{Opens(64) + 1, true}, Case{Closes(64) - 1, true},
+                        Case{Closes(64), false}}) {
+    SCOPED_TRACE(c.now);
+    SetNow(c.now);
+    EXPECT_EQ(WeiMianZhanYaZhu64Panel::WindowOpen(), c.open);
+  }
+}
+
 TEST_F(WeiMianZhanYaZhu64PanelTest, SubmittedPicksLockTheRowsAndTheButton) {
   Start();
   SetNow(Opens(64) + 60'000);

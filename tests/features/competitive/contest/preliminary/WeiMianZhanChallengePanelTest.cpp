@@ -78,7 +78,7 @@ TEST_F(WeiMianZhanChallengePanelTest, NoStartWithinTheLastMinuteBeforeTheClose) 
   };
   Start();
   ASSERT_NE(OpenChallenge(), nullptr);
-  for (const Case& c : {Case{59'999, false}, Case{60'001, true}, Case{-5'000, false}}) {
+  for (const Case& c : {Case{59'999, false}, Case{60'000, true}, Case{60'001, true}, Case{-5'000, false}}) {
     SCOPED_TRACE(c.beforeClose);
     contest().yuxuanEndTime = DataPool::instance->GetServerTime() + c.beforeClose;
     const size_t tips = Tips().size();

@@ -18,6 +18,7 @@
 #include "models/records/BatVideoRoleVo.h"
 #include "models/records/BattleVideoModel.h"
 #include "platform/engine/objects/GameObject.h"
+#include "platform/engine/time/Time.h"
 
 namespace Veyrun::Testing {
 namespace {
@@ -140,6 +141,30 @@ TEST_F(WeiMianZhanChallengeResultPanelTest, ASeriesClosesEachScreenThreeSecondsA
   RunFrames(3);
   EXPECT_TRUE(IsOpen(PANEL_ID::BattlePanel));
   EXPECT_EQ(models->battleVideoModel, fight().battle2);
+}
+
+// The three seconds of the series' countdown and of the result requests are passed only once
+// more than three seconds have gone: on the clock's own reading, three exactly is not yet.
+TEST_F(WeiMianZhanChallengeResultPanelTest, ExactlyThreeSecondsAreNotYetPast) {
+  Start();
+  Fight();
+  contest().lianXuNum = 2;
+  ASSERT_NE(Show(26, 1, Played(1)), nullptr);
+  panel->lastAutoTime = Engine::Time::time() - 3.0f;
+  panel->OnFrameAutoChallenge();
+  EXPECT_TRUE(IsOpen(PANEL_ID::WeiMianZhanChallengeResultPanel));
+  ui->Destroy(PANEL_ID::WeiMianZhanChallengeResultPanel);
+  RunFrames(3);
+
+  contest().lianXuNum = -1;
+  ASSERT_NE(Show(26, 3, Played(1)), nullptr);
+  ASSERT_EQ(Operates(), std::vector<int32_t>{WeiMianZhanChallengePacket::GET_RESULT});
+  panel->lastGetResultTime = Engine::Time::time() - 3.0f;
+  panel->GetResult();
+  EXPECT_EQ(Operates().size(), 1u);
+  panel->lastGetResultTime = Engine::Time::time() - 3.1f;
+  panel->GetResult();
+  EXPECT_EQ(Operates().size(), 2u);
 }
 
 TEST_F(WeiMianZhanChallengeResultPanelTest, AfterBattleThreeItAsksForTheResultAndShowsThePoints) {

@@ -194,6 +194,49 @@ TEST_F(XueZhanDianFengCellTest, TheChampionStaysSecretUntilThreeMinutesAfterTheF
   }
 }
 
+// The tournament runs from round 32's opening to each round's battles, both included: on those
+// times themselves a decided match shows no replay, and the champion stays secret.
+TEST_F(XueZhanDianFengCellTest, OnTheTournamentsOpeningAndARoundsBattlesThemselvesTheTournamentRuns) {
+  struct Case {
+    const char* when;
+    int64_t now;
+    bool shown;
+  };
+  Start();
+  XueZhanDianFeng32Cell* block = Block();
+  ASSERT_NE(block, nullptr);
+  C& decided = *block->cells0[0];
+  const Case replays[] = {
+      {"a millisecond before the opening", T(32, 1) - 1, true},
+      {"the opening", T(32, 1), false},
+      {"round 32's battles", T(32, 3), false},
+      {"a millisecond after them", T(32, 3) + 1, true},
+  };
+  for (const Case& c : replays) {
+    SCOPED_TRACE(c.when);
+    SetNow(c.now);
+    decided.Show();
+    EXPECT_EQ(On(decided.btnVedio), c.shown);
+  }
+  RespondBiWu(Decided());
+  bracket->nowIndex = 4;
+  bracket->ShowView();
+  XueZhanDianFeng2Cell* final = bracket->cell2.Get();
+  ASSERT_NE(final, nullptr);
+  const Case champions[] = {
+      {"a millisecond before the opening", T(32, 1) - 1, true},
+      {"the opening", T(32, 1), false},
+      {"three minutes after the final's battles", T(2, 3) + 180'000, false},
+      {"a millisecond later", T(2, 3) + 180'001, true},
+  };
+  for (const Case& c : champions) {
+    SCOPED_TRACE(c.when);
+    SetNow(c.now);
+    final->ShowView();
+    EXPECT_EQ(On(final->group0), c.shown);
+  }
+}
+
 TEST_F(XueZhanDianFengCellTest, NamesReachLabelsEscapedAndAMissingPortraitRowLeavesTheName) {
   Start();
   ASSERT_NE(OpenBracket(), nullptr);
