@@ -99,16 +99,18 @@ struct FieldSpec {
   std::string_view key;
   JsonKind kind;
   JsonPresence presence;
-  int8_t step;        // the group of lists it runs in step with, or -1
-  int16_t twin = -1;  // the next field reading the same key, or -1
+  int8_t step;       // the group of lists it runs in step with, or -1
+  int16_t slot = 0;  // its key's place among the layout's keys, each held once
 };
 // Whether `obj` is an object whose ids among `fields` are well formed; `notes` says why not.
-bool IdsReadable(std::span<const FieldSpec> fields, const JsonView& obj, std::string* notes);
+// `keys` holds the fields' keys, each once (FieldSpec::slot).
+bool IdsReadable(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
+                 std::string* notes);
 // A whole record: false, writing nothing, when IdsReadable refuses `obj`; else every field whose
 // key is well formed is written through `out` (one destination per field) and each kept one
 // noted, in the fields' order. One pass over the object's members finds every key.
-bool ReadRecord(std::span<const FieldSpec> fields, int8_t steps, void* const* out, const JsonView& obj,
-                std::string* notes);
+bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, int8_t steps,
+                void* const* out, const JsonView& obj, std::string* notes);
 
 template <class V>
 constexpr JsonKind KindOf() {
@@ -214,7 +216,7 @@ class JsonLayout {
 
   // Whether `obj` is an object whose ids are all well formed; `notes` says why not.
   bool IdsReadable(const JsonView& obj, std::string* notes = nullptr) const {
-    return JsonFields::IdsReadable(specs_, obj, notes);
+    return JsonFields::IdsReadable(specs_, keys_, obj, notes);
   }
 
   // False, with `target` unchanged and `notes` saying why, when `obj` is no object or an id
@@ -230,7 +232,7 @@ class JsonLayout {
     }
     for (size_t i = 0; i < fields_.size(); ++i)
       out[i] = std::visit([&](auto m) -> void* { return &(target.*m); }, fields_[i].member);
-    return JsonFields::ReadRecord(specs_, steps_, out, obj, notes);
+    return JsonFields::ReadRecord(specs_, keys_, steps_, out, obj, notes);
   }
 
   // The written fields, in layout order, as a new object. Callers include the full JSON header.
@@ -249,17 +251,16 @@ class JsonLayout {
   JsonLayout& Add(const char* key, JsonKind kind, P member, JsonPresence presence) {
     fields_.push_back(Field{key, kind, member, presence, true});
     const std::string_view name(key);
-    for (size_t i = specs_.size(); i-- > 0;)
-      if (specs_[i].key == name && specs_[i].twin < 0) {
-        specs_[i].twin = static_cast<int16_t>(specs_.size());
-        break;
-      }
-    specs_.push_back(JsonFields::FieldSpec{name, kind, presence, -1});
+    size_t slot = 0;
+    while (slot < keys_.size() && keys_[slot] != name) ++slot;
+    if (slot == keys_.size()) keys_.push_back(name);
+    specs_.push_back(JsonFields::FieldSpec{name, kind, presence, -1, static_cast<int16_t>(slot)});
     return *this;
   }
 
   std::vector<Field> fields_;
   std::vector<JsonFields::FieldSpec> specs_;
+  std::vector<std::string_view> keys_;
   int8_t steps_ = 0;
 };
 
