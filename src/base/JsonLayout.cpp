@@ -131,6 +131,48 @@ void StoreElements(JsonKind kind, const JsonView& v, void* out, Take take, Zero 
   }
 }
 
+// A list whose every element is readable, stored in one pass; false at the first element that
+// is not, the list then left for the caller to rebuild.
+bool StoreEvery(JsonKind kind, const JsonView& v, void* out) {
+  switch (kind) {
+    case JsonKind::Int32List:
+    case JsonKind::Int32Slots: {
+      auto& list = *static_cast<std::vector<int32_t>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        const Scalar s = e.Decode();
+        if (!s.WholeIn(kI32Min, kI32Max)) return false;
+        list.push_back(static_cast<int32_t>(s.whole));
+      }
+      return true;
+    }
+    case JsonKind::Int64List: {
+      auto& list = *static_cast<std::vector<int64_t>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        const Scalar s = e.Decode();
+        if (!s.WholeIn(kI64Min, kI64Max)) return false;
+        list.push_back(s.whole);
+      }
+      return true;
+    }
+    case JsonKind::TextList: {
+      auto& list = *static_cast<std::vector<std::string>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        const Scalar s = e.Decode();
+        if (s.type != Type::Text) return false;
+        list.emplace_back(s.text);
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
 }  // namespace
 
 const Json* Find(const Json& obj, std::string_view key) {
@@ -217,10 +259,7 @@ bool ReadValue(JsonKind kind, const JsonView& value, void* out, std::string_view
     Note(notes, "key \"" + std::string(key) + "\": not an array");
     return false;
   }
-  if ((!leaveOut || leaveOut->empty()) && Check(kind, value, nullptr)) {
-    Store(kind, value, out);
-    return true;
-  }
+  if ((!leaveOut || leaveOut->empty()) && StoreEvery(kind, value, out)) return true;
   // The readable elements, in order; each other one is left out.
   size_t skipped = 0;
   size_t first = 0;
@@ -321,7 +360,7 @@ bool IdsAmong(std::span<const FieldSpec> fields, const JsonView* values, std::st
 // only as many made as there are fields.
 class FieldValues {
  public:
-  explicit FieldValues(size_t n) : n_(2 * n) {
+  FieldValues(size_t keys, size_t fields) : keys_(keys), n_(keys + fields) {
     if (n_ > kOnStack) heap_.resize(n_);
     else
       for (size_t i = 0; i < n_; ++i) new (&stack_[i * sizeof(JsonView)]) JsonView();
@@ -330,10 +369,11 @@ class FieldValues {
   FieldValues& operator=(const FieldValues&) = delete;
   // The keys' values, then the fields'.
   JsonView* keys() { return heap_.empty() ? reinterpret_cast<JsonView*>(stack_) : heap_.data(); }
-  JsonView* fields() { return keys() + n_ / 2; }
+  JsonView* fields() { return keys() + keys_; }
 
  private:
   static constexpr size_t kOnStack = 96;
+  size_t keys_;
   size_t n_;
   alignas(JsonView) unsigned char stack_[kOnStack * sizeof(JsonView)];
   std::vector<JsonView> heap_;
@@ -353,27 +393,33 @@ bool ReadKey(const JsonView& obj, std::string_view key, JsonKind kind, void* out
   return ReadPresent(Find(obj, key), key, kind, out, presence, notes, leaveOut);
 }
 
+bool ReadFound(const JsonView& value, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
+               std::string* notes) {
+  return ReadPresent(value, key, kind, out, presence, notes, nullptr);
+}
+
 bool IdsReadable(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
                  std::string* notes) {
   if (!obj.is_object()) {
     Note(notes, "not a JSON object");
     return false;
   }
-  FieldValues room(fields.size());
+  FieldValues room(keys.size(), fields.size());
   ValuesOf(fields, keys, obj, room.keys(), room.fields());
   return IdsAmong(fields, room.fields(), notes);
 }
 
 bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, int8_t steps,
-                void* const* out, const JsonView& obj, std::string* notes) {
+                void* const* out, const JsonView& obj, std::string* notes, JsonView* keyValues) {
   if (!obj.is_object()) {
     Note(notes, "not a JSON object");
     return false;
   }
-  FieldValues room(fields.size());
+  FieldValues room(keys.size(), fields.size());
   JsonView* values = room.fields();
   ValuesOf(fields, keys, obj, room.keys(), values);
   if (!IdsAmong(fields, values, notes)) return false;
+  if (keyValues) std::copy(room.keys(), room.keys() + keys.size(), keyValues);
   std::vector<std::vector<size_t>> leaveOut(static_cast<size_t>(steps));
   for (int8_t group = 0; group < steps; ++group) {
     std::vector<std::pair<JsonView, JsonKind>> lists;
@@ -383,6 +429,14 @@ bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_v
   }
   for (size_t i = 0; i < fields.size(); ++i) {
     const FieldSpec& f = fields[i];
+    // A scalar that is there and well formed, the usual case, is stored here at once.
+    if (values[i] && ElementKind(f.kind) == f.kind) {
+      const Scalar scalar = values[i].Decode();
+      if (ScalarFits(f.kind, scalar)) {
+        StoreScalar(f.kind, scalar, out[i]);
+        continue;
+      }
+    }
     const std::vector<size_t>* skip = f.step >= 0 ? &leaveOut[static_cast<size_t>(f.step)] : nullptr;
     ReadPresent(values[i], f.key, f.kind, out[i], f.presence, notes, skip);
   }
