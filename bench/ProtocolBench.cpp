@@ -194,6 +194,71 @@ void BM_RankingParseDom(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingParseDom)->Arg(10'000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond);
 
+// One message of each response that carries a long list, at 100,000 elements: the tower's floors
+// (1008), the recruitment pools (1035), the abyss's heroes (1209) and group members (1210), the
+// pass's tasks (1225). Goal: none takes more than one 16 ms frame of the main thread.
+std::string LongList(int32_t code, int n) {
+  Json list = Json::array();
+  const Json clear = {{"a", "name"}, {"b", 101}, {"c", 30}, {"d", 5000}, {"e", {1, 2, 3}}, {"f", {101, 102, 103}},
+                      {"g", {7}}};
+  for (int i = 0; i < n; ++i) {
+    switch (code) {
+      case 1008: list.push_back({{"a", i + 1}, {"b", clear}, {"c", clear}}); break;
+      case 1035: list.push_back({{"a", i + 1}, {"b", 3}, {"c", 10}, {"d", 1}, {"e", 2}, {"g", 0}}); break;
+      case 1209: list.push_back({{"a", 1000 + i}, {"b", 5000}, {"c", 20}}); break;
+      case 1210:
+        list.push_back(
+            {{"a", "member"}, {"b", 60}, {"c", "r" + std::to_string(i)}, {"d", 101}, {"e", 3}, {"f", 9000}, {"g", 17}});
+        break;
+      default:
+        list.push_back({{"id", i + 1}, {"num", 3}, {"param", 10}, {"hadGetReward", false}});
+        break;
+    }
+  }
+  switch (code) {
+    case 1008:
+      return Json{{"pd", code}, {"a", 1}, {"b", 0}, {"d", 3}, {"e", 1.5}, {"f", 2.5}, {"g", 0.5}, {"h", 0},
+                  {"i", 0}, {"j", 0}, {"c", list}}
+          .dump();
+    case 1035: return Json{{"pd", code}, {"a", list}}.dump();
+    case 1209:
+      return Json{{"pd", code}, {"a", 1}, {"l", 2}, {"b", 3}, {"c", 4}, {"d", 5}, {"e", 6}, {"f", 7}, {"g", 8},
+                  {"h", ""}, {"j", "best"}, {"k", "r1"}, {"i", list}}
+          .dump();
+    case 1210: return Json{{"pd", code}, {"a", 1}, {"b", 2}, {"c", list}}.dump();
+    default:
+      return Json{{"pd", code}, {"a", 1}, {"b", 2}, {"c", {1}}, {"d", {2}}, {"e", false}, {"als", list}}.dump();
+  }
+}
+
+// The message's steps and event on the main thread, from the parsed message; each iteration on
+// the models of a fresh login, as a list this long arrives once.
+void BM_LongListDispatch(benchmark::State& state) {
+  DataPool& pool = Pool();
+  const auto code = static_cast<int32_t>(state.range(0));
+  const JsonMessagePtr message = JsonMessage::Parse(LongList(code, static_cast<int>(state.range(1))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    pool.Init();
+    state.ResumeTiming();
+    pool.DispatchMessage(message);
+  }
+}
+BENCHMARK(BM_LongListDispatch)
+    ->ArgsProduct({{1008, 1035, 1209, 1210, 1225}, {100'000}})
+    ->ArgNames({"code", "elements"})
+    ->Unit(benchmark::kMillisecond);
+
+// Its parse, on the connection's thread.
+void BM_LongListParse(benchmark::State& state) {
+  const std::string text = LongList(static_cast<int32_t>(state.range(0)), static_cast<int>(state.range(1)));
+  for (auto _ : state) benchmark::DoNotOptimize(JsonMessage::Parse(text));
+}
+BENCHMARK(BM_LongListParse)
+    ->ArgsProduct({{1008, 1035, 1209, 1210, 1225}, {100'000}})
+    ->ArgNames({"code", "elements"})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_RequestSmall(benchmark::State& state) {
   Pool();
   for (auto _ : state) {

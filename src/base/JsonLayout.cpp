@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <new>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -14,13 +16,8 @@ bool Fail(std::string* reason, const char* why) {
   return false;
 }
 
-// An integer value within [lo, hi].
-bool WholeIn(const JsonView& v, int64_t lo, int64_t hi) {
-  if (v.is_number_unsigned()) return v.AsUint64() <= static_cast<uint64_t>(hi);
-  if (!v.is_number_integer()) return false;
-  int64_t n = v.AsInt64();
-  return n >= lo && n <= hi;
-}
+using Scalar = JsonView::Scalar;
+using Type = JsonView::Scalar::Type;
 
 constexpr int64_t kI32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kI32Max = std::numeric_limits<int32_t>::max();
@@ -42,8 +39,52 @@ template <class F>
 bool EveryElement(const JsonView& v, F ok) {
   if (!v.is_array()) return false;
   for (const JsonView e : v)
-    if (!ok(e)) return false;
+    if (!ok(e.Decode())) return false;
   return true;
+}
+
+// Whether the value read is well formed for the scalar `kind`.
+bool ScalarFits(JsonKind kind, const Scalar& v) {
+  switch (kind) {
+    case JsonKind::Int32: return v.WholeIn(kI32Min, kI32Max);
+    case JsonKind::Int64:
+    case JsonKind::WholeFloat: return v.WholeIn(kI64Min, kI64Max);
+    case JsonKind::Number:
+    case JsonKind::FloatNumber: return v.IsNumber();
+    case JsonKind::Text: return v.type == Type::Text;
+    case JsonKind::Bool: return v.type == Type::Bool;
+    case JsonKind::Flag01: return v.type == Type::Bool || v.WholeIn(0, 1);
+    default: return false;
+  }
+}
+
+const char* ScalarMisfit(JsonKind kind) {
+  switch (kind) {
+    case JsonKind::Int32: return "not a 32-bit integer";
+    case JsonKind::Int64: return "not a 64-bit integer";
+    case JsonKind::Number:
+    case JsonKind::FloatNumber: return "not a number";
+    case JsonKind::WholeFloat: return "not a whole number";
+    case JsonKind::Text: return "not a text";
+    case JsonKind::Bool: return "not true or false";
+    case JsonKind::Flag01: return "not 0 or 1";
+    default: return "unknown kind";
+  }
+}
+
+// Writes a scalar already checked into the member at `out`.
+void StoreScalar(JsonKind kind, const Scalar& v, void* out) {
+  switch (kind) {
+    case JsonKind::Int32: *static_cast<int32_t*>(out) = static_cast<int32_t>(v.AsInt64()); return;
+    case JsonKind::Int64: *static_cast<int64_t*>(out) = v.AsInt64(); return;
+    case JsonKind::Number: *static_cast<double*>(out) = v.real; return;
+    case JsonKind::FloatNumber: *static_cast<float*>(out) = static_cast<float>(v.real); return;
+    case JsonKind::WholeFloat: *static_cast<float*>(out) = static_cast<float>(v.AsInt64()); return;
+    case JsonKind::Text: static_cast<std::string*>(out)->assign(v.text); return;
+    case JsonKind::Bool: *static_cast<bool*>(out) = v.flag; return;
+    case JsonKind::Flag01: *static_cast<bool*>(out) = v.type == Type::Bool ? v.flag : v.AsInt64() == 1; return;
+    default: return;
+  }
 }
 
 // The elements of the list `v` of `kind` into the member at `out`, those `take(i, e)` accepts;
@@ -59,7 +100,7 @@ void StoreElements(JsonKind kind, const JsonView& v, void* out, Take take, Zero 
       list.reserve(v.size());
       for (const JsonView e : v) {
         if (take(i, e))
-          list.push_back(static_cast<int32_t>(e.AsInt64()));
+          list.push_back(static_cast<int32_t>(e.Decode().AsInt64()));
         else if (zero(i, e))
           list.push_back(0);
         ++i;
@@ -71,7 +112,7 @@ void StoreElements(JsonKind kind, const JsonView& v, void* out, Take take, Zero 
       list.clear();
       list.reserve(v.size());
       for (const JsonView e : v) {
-        if (take(i, e)) list.push_back(e.AsInt64());
+        if (take(i, e)) list.push_back(e.Decode().AsInt64());
         ++i;
       }
       return;
@@ -87,6 +128,48 @@ void StoreElements(JsonKind kind, const JsonView& v, void* out, Take take, Zero 
       return;
     }
     default: return;
+  }
+}
+
+// A list whose every element is readable, stored in one pass; false at the first element that
+// is not, the list then left for the caller to rebuild.
+bool StoreEvery(JsonKind kind, const JsonView& v, void* out) {
+  switch (kind) {
+    case JsonKind::Int32List:
+    case JsonKind::Int32Slots: {
+      auto& list = *static_cast<std::vector<int32_t>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        const Scalar s = e.Decode();
+        if (!s.WholeIn(kI32Min, kI32Max)) return false;
+        list.push_back(static_cast<int32_t>(s.whole));
+      }
+      return true;
+    }
+    case JsonKind::Int64List: {
+      auto& list = *static_cast<std::vector<int64_t>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        const Scalar s = e.Decode();
+        if (!s.WholeIn(kI64Min, kI64Max)) return false;
+        list.push_back(s.whole);
+      }
+      return true;
+    }
+    case JsonKind::TextList: {
+      auto& list = *static_cast<std::vector<std::string>*>(out);
+      list.clear();
+      list.reserve(v.size());
+      for (const JsonView e : v) {
+        const Scalar s = e.Decode();
+        if (s.type != Type::Text) return false;
+        list.emplace_back(s.text);
+      }
+      return true;
+    }
+    default: return false;
   }
 }
 
@@ -106,37 +189,22 @@ bool IsArray(const Json& value) { return value.is_array(); }
 
 bool Check(JsonKind kind, const JsonView& v, std::string* reason) {
   switch (kind) {
-    case JsonKind::Int32: return WholeIn(v, kI32Min, kI32Max) || Fail(reason, "not a 32-bit integer");
-    case JsonKind::Int64: return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a 64-bit integer");
-    case JsonKind::Number:
-    case JsonKind::FloatNumber: return v.is_number() || Fail(reason, "not a number");
-    case JsonKind::WholeFloat: return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a whole number");
-    case JsonKind::Text: return v.is_string() || Fail(reason, "not a text");
-    case JsonKind::Bool: return v.is_boolean() || Fail(reason, "not true or false");
-    case JsonKind::Flag01: return v.is_boolean() || WholeIn(v, 0, 1) || Fail(reason, "not 0 or 1");
     case JsonKind::Int32List:
     case JsonKind::Int32Slots:
-      return EveryElement(v, [](const JsonView& e) { return WholeIn(e, kI32Min, kI32Max); }) ||
+      return EveryElement(v, [](const Scalar& e) { return e.WholeIn(kI32Min, kI32Max); }) ||
              Fail(reason, "not an array of 32-bit integers");
     case JsonKind::Int64List:
-      return EveryElement(v, [](const JsonView& e) { return WholeIn(e, kI64Min, kI64Max); }) ||
+      return EveryElement(v, [](const Scalar& e) { return e.WholeIn(kI64Min, kI64Max); }) ||
              Fail(reason, "not an array of 64-bit integers");
     case JsonKind::TextList:
-      return EveryElement(v, [](const JsonView& e) { return e.is_string(); }) || Fail(reason, "not an array of texts");
+      return EveryElement(v, [](const Scalar& e) { return e.type == Type::Text; }) ||
+             Fail(reason, "not an array of texts");
+    default: return ScalarFits(kind, v.Decode()) || Fail(reason, ScalarMisfit(kind));
   }
-  return Fail(reason, "unknown kind");
 }
 
 void Store(JsonKind kind, const JsonView& v, void* out) {
   switch (kind) {
-    case JsonKind::Int32: *static_cast<int32_t*>(out) = static_cast<int32_t>(v.AsInt64()); return;
-    case JsonKind::Int64: *static_cast<int64_t*>(out) = v.AsInt64(); return;
-    case JsonKind::Number: *static_cast<double*>(out) = v.AsDouble(); return;
-    case JsonKind::FloatNumber: *static_cast<float*>(out) = static_cast<float>(v.AsDouble()); return;
-    case JsonKind::WholeFloat: *static_cast<float*>(out) = static_cast<float>(v.AsInt64()); return;
-    case JsonKind::Text: *static_cast<std::string*>(out) = v.AsText(); return;
-    case JsonKind::Bool: *static_cast<bool*>(out) = v.AsBool(); return;
-    case JsonKind::Flag01: *static_cast<bool*>(out) = v.is_boolean() ? v.AsBool() : v.AsInt64() == 1; return;
     case JsonKind::Int32List:
     case JsonKind::Int32Slots:
     case JsonKind::Int64List:
@@ -144,6 +212,7 @@ void Store(JsonKind kind, const JsonView& v, void* out) {
       StoreElements(
           kind, v, out, [](size_t, const JsonView&) { return true; }, [](size_t, const JsonView&) { return false; });
       return;
+    default: StoreScalar(kind, v.Decode(), out); return;
   }
 }
 
@@ -175,24 +244,22 @@ void Note(std::string* notes, std::string_view note) {
 
 bool ReadValue(JsonKind kind, const JsonView& value, void* out, std::string_view key, std::string* notes,
                const std::vector<size_t>* leaveOut) {
-  std::string why;
   const JsonKind element = ElementKind(kind);
   if (element == kind) {
-    if (Check(kind, value, &why)) {
-      Store(kind, value, out);
+    const Scalar scalar = value.Decode();
+    if (ScalarFits(kind, scalar)) {
+      StoreScalar(kind, scalar, out);
       return true;
     }
-    Note(notes, "key \"" + std::string(key) + "\": " + why);
+    Note(notes, "key \"" + std::string(key) + "\": " + ScalarMisfit(kind));
     return false;
   }
+  std::string why;
   if (!value.is_array()) {
     Note(notes, "key \"" + std::string(key) + "\": not an array");
     return false;
   }
-  if ((!leaveOut || leaveOut->empty()) && Check(kind, value, nullptr)) {
-    Store(kind, value, out);
-    return true;
-  }
+  if ((!leaveOut || leaveOut->empty()) && StoreEvery(kind, value, out)) return true;
   // The readable elements, in order; each other one is left out.
   size_t skipped = 0;
   size_t first = 0;
@@ -264,26 +331,12 @@ bool ReadPresent(const JsonView& value, std::string_view key, JsonKind kind, voi
 }
 
 // The value of each field's key in `obj` (absent when missing), from one pass over its members;
-// the last of a repeated key, as Find gives it.
-void ValuesOf(std::span<const FieldSpec> fields, const JsonView& obj, JsonView* values) {
-  size_t next = 0;  // members mostly come in the layout's order
-  for (auto it = obj.begin(), end = obj.end(); it != end; ++it) {
-    const std::string_view key = it.key();
-    size_t found = fields.size();
-    if (next < fields.size() && fields[next].key == key) {
-      found = next;
-    } else {
-      for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].key == key) {
-          found = i;
-          break;
-        }
-    }
-    if (found == fields.size()) continue;
-    next = found + 1;
-    for (int i = static_cast<int>(found); i >= 0; i = fields[static_cast<size_t>(i)].twin)
-      values[static_cast<size_t>(i)] = *it;
-  }
+// the last of a repeated key, as Find gives it. `keys` holds each key once, a field's `slot`
+// naming its own; `found` has room for them.
+void ValuesOf(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
+              JsonView* found, JsonView* values) {
+  obj.FindKeys(keys.data(), keys.size(), found);
+  for (size_t i = 0; i < fields.size(); ++i) values[i] = found[static_cast<size_t>(fields[i].slot)];
 }
 
 bool IdsAmong(std::span<const FieldSpec> fields, const JsonView* values, std::string* notes) {
@@ -303,19 +356,29 @@ bool IdsAmong(std::span<const FieldSpec> fields, const JsonView* values, std::st
   return true;
 }
 
-// Room for the values of a record's fields: on the stack for the usual layouts.
+// Room for the values of a record's fields and of its keys: on the stack for the usual layouts,
+// only as many made as there are fields.
 class FieldValues {
  public:
-  explicit FieldValues(size_t n) {
-    if (n > kOnStack) heap_.resize(n);
+  FieldValues(size_t keys, size_t fields) : keys_(keys), n_(keys + fields) {
+    if (n_ > kOnStack) heap_.resize(n_);
+    else
+      for (size_t i = 0; i < n_; ++i) new (&stack_[i * sizeof(JsonView)]) JsonView();
   }
-  JsonView* data() { return heap_.empty() ? stack_ : heap_.data(); }
+  FieldValues(const FieldValues&) = delete;
+  FieldValues& operator=(const FieldValues&) = delete;
+  // The keys' values, then the fields'.
+  JsonView* keys() { return heap_.empty() ? reinterpret_cast<JsonView*>(stack_) : heap_.data(); }
+  JsonView* fields() { return keys() + keys_; }
 
  private:
-  static constexpr size_t kOnStack = 48;
-  JsonView stack_[kOnStack];
+  static constexpr size_t kOnStack = 96;
+  size_t keys_;
+  size_t n_;
+  alignas(JsonView) unsigned char stack_[kOnStack * sizeof(JsonView)];
   std::vector<JsonView> heap_;
 };
+static_assert(std::is_trivially_destructible_v<JsonView>);
 
 }  // namespace
 
@@ -330,26 +393,33 @@ bool ReadKey(const JsonView& obj, std::string_view key, JsonKind kind, void* out
   return ReadPresent(Find(obj, key), key, kind, out, presence, notes, leaveOut);
 }
 
-bool IdsReadable(std::span<const FieldSpec> fields, const JsonView& obj, std::string* notes) {
-  if (!obj.is_object()) {
-    Note(notes, "not a JSON object");
-    return false;
-  }
-  FieldValues values(fields.size());
-  ValuesOf(fields, obj, values.data());
-  return IdsAmong(fields, values.data(), notes);
+bool ReadFound(const JsonView& value, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
+               std::string* notes) {
+  return ReadPresent(value, key, kind, out, presence, notes, nullptr);
 }
 
-bool ReadRecord(std::span<const FieldSpec> fields, int8_t steps, void* const* out, const JsonView& obj,
-                std::string* notes) {
+bool IdsReadable(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
+                 std::string* notes) {
   if (!obj.is_object()) {
     Note(notes, "not a JSON object");
     return false;
   }
-  FieldValues room(fields.size());
-  JsonView* values = room.data();
-  ValuesOf(fields, obj, values);
+  FieldValues room(keys.size(), fields.size());
+  ValuesOf(fields, keys, obj, room.keys(), room.fields());
+  return IdsAmong(fields, room.fields(), notes);
+}
+
+bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, int8_t steps,
+                void* const* out, const JsonView& obj, std::string* notes, JsonView* keyValues) {
+  if (!obj.is_object()) {
+    Note(notes, "not a JSON object");
+    return false;
+  }
+  FieldValues room(keys.size(), fields.size());
+  JsonView* values = room.fields();
+  ValuesOf(fields, keys, obj, room.keys(), values);
   if (!IdsAmong(fields, values, notes)) return false;
+  if (keyValues) std::copy(room.keys(), room.keys() + keys.size(), keyValues);
   std::vector<std::vector<size_t>> leaveOut(static_cast<size_t>(steps));
   for (int8_t group = 0; group < steps; ++group) {
     std::vector<std::pair<JsonView, JsonKind>> lists;
@@ -359,6 +429,14 @@ bool ReadRecord(std::span<const FieldSpec> fields, int8_t steps, void* const* ou
   }
   for (size_t i = 0; i < fields.size(); ++i) {
     const FieldSpec& f = fields[i];
+    // A scalar that is there and well formed, the usual case, is stored here at once.
+    if (values[i] && ElementKind(f.kind) == f.kind) {
+      const Scalar scalar = values[i].Decode();
+      if (ScalarFits(f.kind, scalar)) {
+        StoreScalar(f.kind, scalar, out[i]);
+        continue;
+      }
+    }
     const std::vector<size_t>* skip = f.step >= 0 ? &leaveOut[static_cast<size_t>(f.step)] : nullptr;
     ReadPresent(values[i], f.key, f.kind, out[i], f.presence, notes, skip);
   }

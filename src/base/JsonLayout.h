@@ -84,6 +84,9 @@ bool ReadValue(JsonKind kind, const JsonView& value, void* out, std::string_view
 // nothing, noted when `presence` is Required or Id.
 bool ReadKey(const JsonView& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
              std::string* notes, const std::vector<size_t>* leaveOut = nullptr);
+// ReadKey of a value already found: `value` is the key's, absent when the object lacks it.
+bool ReadFound(const JsonView& value, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
+               std::string* notes);
 
 struct KeyKind {
   const char* key;
@@ -99,16 +102,19 @@ struct FieldSpec {
   std::string_view key;
   JsonKind kind;
   JsonPresence presence;
-  int8_t step;        // the group of lists it runs in step with, or -1
-  int16_t twin = -1;  // the next field reading the same key, or -1
+  int8_t step;       // the group of lists it runs in step with, or -1
+  int16_t slot = 0;  // its key's place among the layout's keys, each held once
 };
 // Whether `obj` is an object whose ids among `fields` are well formed; `notes` says why not.
-bool IdsReadable(std::span<const FieldSpec> fields, const JsonView& obj, std::string* notes);
+// `keys` holds the fields' keys, each once (FieldSpec::slot).
+bool IdsReadable(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
+                 std::string* notes);
 // A whole record: false, writing nothing, when IdsReadable refuses `obj`; else every field whose
 // key is well formed is written through `out` (one destination per field) and each kept one
 // noted, in the fields' order. One pass over the object's members finds every key.
-bool ReadRecord(std::span<const FieldSpec> fields, int8_t steps, void* const* out, const JsonView& obj,
-                std::string* notes);
+// `keyValues`, when given, receives the value of each of `keys` (absent where missing).
+bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, int8_t steps,
+                void* const* out, const JsonView& obj, std::string* notes, JsonView* keyValues = nullptr);
 
 template <class V>
 constexpr JsonKind KindOf() {
@@ -137,6 +143,11 @@ template <class V>
 bool ReadKey(const JsonView& obj, std::string_view key, V& out, std::string* notes,
              JsonPresence presence = JsonPresence::Required) {
   return ReadKey(obj, key, KindOf<V>(), &out, presence, notes);
+}
+template <class V>
+bool ReadFound(const JsonView& value, std::string_view key, V& out, std::string* notes,
+               JsonPresence presence = JsonPresence::Required) {
+  return ReadFound(value, key, KindOf<V>(), &out, presence, notes);
 }
 }  // namespace JsonFields
 
@@ -210,16 +221,24 @@ class JsonLayout {
     return *this;
   }
 
+  // A key the record's own code reads: Read hands its value back (absent when missing), found in
+  // the same pass over the object as the fields' keys. It is no field: Write leaves it out.
+  JsonLayout& Also(const char* key) {
+    also_.push_back(SlotOf(key));
+    return *this;
+  }
+
   const std::vector<Field>& fields() const { return fields_; }
 
   // Whether `obj` is an object whose ids are all well formed; `notes` says why not.
   bool IdsReadable(const JsonView& obj, std::string* notes = nullptr) const {
-    return JsonFields::IdsReadable(specs_, obj, notes);
+    return JsonFields::IdsReadable(specs_, keys_, obj, notes);
   }
 
   // False, with `target` unchanged and `notes` saying why, when `obj` is no object or an id
   // cannot be read. Otherwise every well-formed key is written and each key kept is noted.
-  bool Read(T& target, const JsonView& obj, std::string* notes = nullptr) const {
+  // `also`, when given, receives the values of the keys named by Also, in their order.
+  bool Read(T& target, const JsonView& obj, std::string* notes = nullptr, JsonView* also = nullptr) const {
     constexpr size_t kOnStack = 48;
     void* onStack[kOnStack];
     std::vector<void*> onHeap;
@@ -230,7 +249,18 @@ class JsonLayout {
     }
     for (size_t i = 0; i < fields_.size(); ++i)
       out[i] = std::visit([&](auto m) -> void* { return &(target.*m); }, fields_[i].member);
-    return JsonFields::ReadRecord(specs_, steps_, out, obj, notes);
+    if (!also || also_.empty()) return JsonFields::ReadRecord(specs_, keys_, steps_, out, obj, notes);
+    constexpr size_t kKeysOnStack = 16;
+    JsonView keysOnStack[kKeysOnStack];
+    std::vector<JsonView> keysOnHeap;
+    JsonView* keyValues = keysOnStack;
+    if (keys_.size() > kKeysOnStack) {
+      keysOnHeap.resize(keys_.size());
+      keyValues = keysOnHeap.data();
+    }
+    const bool read = JsonFields::ReadRecord(specs_, keys_, steps_, out, obj, notes, keyValues);
+    for (size_t k = 0; k < also_.size(); ++k) also[k] = keyValues[static_cast<size_t>(also_[k])];
+    return read;
   }
 
   // The written fields, in layout order, as a new object. Callers include the full JSON header.
@@ -248,18 +278,21 @@ class JsonLayout {
   template <class P>
   JsonLayout& Add(const char* key, JsonKind kind, P member, JsonPresence presence) {
     fields_.push_back(Field{key, kind, member, presence, true});
-    const std::string_view name(key);
-    for (size_t i = specs_.size(); i-- > 0;)
-      if (specs_[i].key == name && specs_[i].twin < 0) {
-        specs_[i].twin = static_cast<int16_t>(specs_.size());
-        break;
-      }
-    specs_.push_back(JsonFields::FieldSpec{name, kind, presence, -1});
+    specs_.push_back(JsonFields::FieldSpec{key, kind, presence, -1, SlotOf(key)});
     return *this;
+  }
+  // The place of `key` among the keys, each held once.
+  int16_t SlotOf(std::string_view key) {
+    size_t slot = 0;
+    while (slot < keys_.size() && keys_[slot] != key) ++slot;
+    if (slot == keys_.size()) keys_.push_back(key);
+    return static_cast<int16_t>(slot);
   }
 
   std::vector<Field> fields_;
   std::vector<JsonFields::FieldSpec> specs_;
+  std::vector<std::string_view> keys_;
+  std::vector<int16_t> also_;
   int8_t steps_ = 0;
 };
 

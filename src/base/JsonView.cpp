@@ -253,6 +253,130 @@ std::string_view JsonView::AsText() const {
   return {};
 }
 
+JsonView::Scalar JsonView::Decode() const {
+  Scalar s;
+  using T = Scalar::Type;
+  switch (kind_) {
+    case Backing::Tree: {
+      const Json& j = Tree(where_);
+      switch (j.type()) {
+        case Json::value_t::null: s.type = T::Null; break;
+        case Json::value_t::boolean:
+          s.type = T::Bool;
+          s.flag = j.get<bool>();
+          break;
+        case Json::value_t::number_integer:
+          s.whole = j.get<int64_t>();
+          s.unsignedWhole = static_cast<uint64_t>(s.whole);
+          s.real = static_cast<double>(s.whole);
+          s.type = s.whole >= 0 ? T::Unsigned : T::Signed;
+          break;
+        case Json::value_t::number_unsigned:
+          s.type = T::Unsigned;
+          s.unsignedWhole = j.get<uint64_t>();
+          s.whole = static_cast<int64_t>(s.unsignedWhole);
+          s.real = static_cast<double>(s.unsignedWhole);
+          break;
+        case Json::value_t::number_float:
+          s.type = T::Real;
+          s.real = j.get<double>();
+          break;
+        case Json::value_t::string:
+          s.type = T::Text;
+          s.text = j.get_ref<const std::string&>();
+          break;
+        case Json::value_t::array: s.type = T::Array; break;
+        case Json::value_t::object: s.type = T::Object; break;
+        default: break;
+      }
+      return s;
+    }
+    case Backing::Document: {
+      const tape_ref t = Tape(where_, index_);
+      switch (t.tape_ref_type()) {
+        case tape_type::NULL_VALUE: s.type = T::Null; break;
+        case tape_type::TRUE_VALUE:
+          s.type = T::Bool;
+          s.flag = true;
+          break;
+        case tape_type::FALSE_VALUE: s.type = T::Bool; break;
+        case tape_type::INT64:
+          s.whole = t.next_tape_value<int64_t>();
+          s.unsignedWhole = static_cast<uint64_t>(s.whole);
+          s.real = static_cast<double>(s.whole);
+          s.type = s.whole >= 0 ? T::Unsigned : T::Signed;
+          break;
+        case tape_type::UINT64:
+          s.type = T::Unsigned;
+          s.unsignedWhole = t.next_tape_value<uint64_t>();
+          s.whole = static_cast<int64_t>(s.unsignedWhole);
+          s.real = static_cast<double>(s.unsignedWhole);
+          break;
+        case tape_type::DOUBLE:
+          s.type = T::Real;
+          s.real = t.next_tape_value<double>();
+          break;
+        case tape_type::STRING:
+          s.type = T::Text;
+          s.text = t.get_string_view();
+          break;
+        case tape_type::START_ARRAY: s.type = T::Array; break;
+        case tape_type::START_OBJECT: s.type = T::Object; break;
+        default: break;
+      }
+      return s;
+    }
+    case Backing::None: break;
+  }
+  return s;
+}
+
+namespace {
+
+// Keys are short: their lengths and first bytes settle most comparisons.
+bool SameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.compare(b) == 0));
+}
+
+// The key among `count` that equals `key`, trying `next` first; `count` when none does.
+size_t KeyIndex(const std::string_view* keys, size_t count, size_t next, std::string_view key) {
+  if (next < count && SameKey(keys[next], key)) return next;
+  for (size_t k = 0; k < count; ++k)
+    if (SameKey(keys[k], key)) return k;
+  return count;
+}
+
+}  // namespace
+
+void JsonView::FindKeys(const std::string_view* keys, size_t count, JsonView* values) const {
+  size_t next = 0;
+  switch (kind_) {
+    case Backing::Tree: {
+      const Json& j = Tree(where_);
+      if (!j.is_object()) return;
+      for (const auto& [key, value] : j.get_ref<const Json::object_t&>()) {
+        const size_t found = KeyIndex(keys, count, next, key);
+        if (found == count) continue;
+        values[found] = JsonView(value);
+        next = found + 1;
+      }
+      return;
+    }
+    case Backing::Document: {
+      if (TypeAt(where_, index_) != tape_type::START_OBJECT) return;
+      const size_t end = Closing(where_, index_);
+      for (size_t i = index_ + 1; i < end; i = After(where_, i + 1)) {
+        const size_t found = KeyIndex(keys, count, next, Tape(where_, i).get_string_view());
+        if (found == count) continue;
+        values[found] = JsonView(where_, i + 1);
+        next = found + 1;
+      }
+      return;
+    }
+    case Backing::None: break;
+  }
+}
+
 JsonView JsonView::Find(std::string_view key) const {
   switch (kind_) {
     case Backing::Tree: {

@@ -72,8 +72,35 @@ class JsonView {
       return static_cast<T>(AsInt64());
   }
 
+  // The value read once: its type and, for a scalar, what it holds. A reader that asks several
+  // questions of one value asks them of this, which costs one look at the value.
+  struct Scalar {
+    enum class Type : uint8_t { None, Null, Bool, Signed, Unsigned, Real, Text, Array, Object };
+    Type type = Type::None;
+    bool flag = false;  // Bool
+    int64_t whole = 0;  // Signed (a negative integer), and Unsigned read as signed
+    uint64_t unsignedWhole = 0;
+    double real = 0;  // Real, and any integer as a real
+    std::string_view text;
+
+    bool IsInteger() const { return type == Type::Signed || type == Type::Unsigned; }
+    bool IsNumber() const { return IsInteger() || type == Type::Real; }
+    // An integer within [lo, hi] (lo <= 0 <= hi).
+    bool WholeIn(int64_t lo, int64_t hi) const {
+      if (type == Type::Unsigned) return unsignedWhole <= static_cast<uint64_t>(hi);
+      return type == Type::Signed && whole >= lo && whole <= hi;
+    }
+    // AsInt64's reading.
+    int64_t AsInt64() const { return type == Type::Real ? static_cast<int64_t>(real) : whole; }
+  };
+  Scalar Decode() const;
+
   // The member `key` of an object (the last one, when the key repeats); absent otherwise.
   JsonView Find(std::string_view key) const;
+  // Find for each of `count` distinct keys at once, in one pass over the members: `values[k]` becomes the
+  // member `keys[k]` where there is one and is left as it was where not. Members mostly come in
+  // the keys' order, so each is first tried against the key after the last one found.
+  void FindKeys(const std::string_view* keys, size_t count, JsonView* values) const;
   bool contains(std::string_view key) const { return static_cast<bool>(Find(key)); }
   // Element `i` of an array, absent past its end. Linear in the fast document: walk a list with
   // its iterator instead.

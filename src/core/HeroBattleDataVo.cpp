@@ -7,7 +7,7 @@
 
 namespace Veyrun {
 
-bool HeroBattleDataVo::Update(const Json& json, std::string* reason) {
+bool HeroBattleDataVo::Update(const JsonView& json, std::string* reason) {
   using H = HeroBattleDataVo;
   static const JsonLayout<H> layout =
       JsonLayout<H>().Int32("a", &H::templateId, JsonPresence::Id).Int32("b", &H::hp).Int32("c", &H::nuqi);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 
 namespace Veyrun {
 
@@ -27,7 +28,7 @@ struct HeroBattleDataVo {
 
   // "a" (the template, its id), "b", "c"; false, record unchanged, when it is no object or "a"
   // cannot be read; "b" or "c" that cannot be read keeps its value, noted in `reason`.
-  bool Update(const Json& json, std::string* reason = nullptr);
+  bool Update(const JsonView& json, std::string* reason = nullptr);
 };
 
 }  // namespace Veyrun

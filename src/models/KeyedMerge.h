@@ -10,13 +10,13 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/Json.h"
 #include "base/JsonLayout.h"
 #include "models/MessageReads.h"
+#include "models/PositionIndex.h"
 
 namespace Veyrun::KeyedMerge {
 
@@ -36,19 +36,31 @@ std::shared_ptr<Vo> Find(const std::vector<std::shared_ptr<Vo>>& held, Key key, 
 }
 
 // The id of an element: its key `key` read as a K. An element that is no object, or whose id
-// is missing or malformed, has none (`why` says so).
+// is missing or malformed, has none (`why` says so). A K of std::string_view shows the text in
+// the element, which must outlive it.
 template <class K>
 struct IdKey {
+  using Id = K;
   const char* key;
   bool operator()(const JsonView& element, K& id, std::string* why) const {
     if (!JsonFields::IsObject(element)) {
       JsonFields::Note(why, "not a JSON object");
       return false;
     }
-    std::string notes;
-    if (JsonFields::ReadKey(element, key, id, &notes, JsonPresence::Id)) return true;
-    JsonFields::Note(why, notes);
-    return false;
+    if constexpr (std::is_same_v<K, std::string_view>) {
+      const JsonView value = element.Find(key);
+      if (value.is_string()) {
+        id = value.AsText();
+        return true;
+      }
+      JsonFields::Note(why, std::string("key \"") + key + (value ? "\": not a text" : "\" missing"));
+      return false;
+    } else {
+      std::string notes;
+      if (JsonFields::ReadKey(element, key, id, &notes, JsonPresence::Id)) return true;
+      JsonFields::Note(why, notes);
+      return false;
+    }
   }
 };
 
@@ -66,26 +78,42 @@ class HeldIndex {
   using Key = std::decay_t<std::invoke_result_t<KeyOf&, const Vo&>>;
 
   HeldIndex(const std::vector<std::shared_ptr<Vo>>& held, KeyOf& keyOf, size_t elements)
-      : held_(held), keyOf_(keyOf), indexed_(elements > kScannedElements) {
+      : held_(held), keyOf_(keyOf), indexed_(elements > kScannedElements),
+        positions_(KeyAt{&held, &keyOf}, indexed_ ? held.size() + elements : 0) {
     if (!indexed_) return;
-    positions_.reserve(held.size() + elements);
-    for (size_t i = 0; i < held.size(); ++i) positions_.emplace(keyOf(*held[i]), i);
+    for (size_t i = 0; i < held.size(); ++i) positions_.Add(i);
   }
-  std::shared_ptr<Vo> Find(const Key& key) const {
+  template <class K>
+  std::shared_ptr<Vo> Find(const K& key) const {
     if (!indexed_) return KeyedMerge::Find(held_, keyOf_, key);
-    auto it = positions_.find(key);
-    return it == positions_.end() ? nullptr : held_[it->second];
+    const std::ptrdiff_t at = positions_.Find(key);
+    return at < 0 ? nullptr : held_[static_cast<size_t>(at)];
   }
   // The last held record was appended.
   void Appended() {
-    if (indexed_) positions_.emplace(keyOf_(*held_.back()), held_.size() - 1);
+    if (indexed_) positions_.Add(held_.size() - 1);
   }
 
  private:
+  struct KeyAt {
+    const std::vector<std::shared_ptr<Vo>>* held;
+    KeyOf* keyOf;
+    decltype(auto) operator()(size_t i) const { return (*keyOf)(*(*held)[i]); }
+  };
   const std::vector<std::shared_ptr<Vo>>& held_;
   KeyOf& keyOf_;
   bool indexed_;
-  std::unordered_map<Key, size_t> positions_;
+  PositionIndex<KeyAt> positions_;
+};
+
+// The id type an element's id is read as.
+template <class IdOf, class Key, class = void>
+struct IdType {
+  using type = Key;
+};
+template <class IdOf, class Key>
+struct IdType<IdOf, Key, std::void_t<typename IdOf::Id>> {
+  using type = typename IdOf::Id;
 };
 
 // The merge of MergeEach and MergeNested; `report(position, taken, why)` tells of each element
@@ -98,7 +126,7 @@ void Merge(std::vector<std::shared_ptr<Vo>>& held, const J& list, KeyOf& keyOf, 
   for (const auto& element : list) {
     std::string notes;
     const size_t at = position++;
-    typename HeldIndex<Vo, KeyOf>::Key id{};
+    typename IdType<IdOf, typename HeldIndex<Vo, KeyOf>::Key>::type id{};
     if (!idOf(element, id, &notes)) {
       report(at, false, notes);
       continue;

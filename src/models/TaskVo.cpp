@@ -21,7 +21,7 @@ const JsonLayout<TaskVo>& TaskLayout() {
 
 }  // namespace
 
-bool TaskVo::Update(const Json& data, std::string* notes) {
+bool TaskVo::Update(const JsonView& data, std::string* notes) {
   VEYRUN_HOTFIX(&TaskVo::Update, this, data, notes);
   return TaskLayout().Read(*this, data, notes);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 
 namespace Veyrun {
 
@@ -12,7 +13,7 @@ class TaskVo {
  public:
   // "id", "num", "param" and "hadGetReward"; false (nothing changed) when `data` is no object or
   // its "id" cannot be read. Another key that cannot be read keeps its value; `notes` says which.
-  bool Update(const Json& data, std::string* notes = nullptr);
+  bool Update(const JsonView& data, std::string* notes = nullptr);
 
   int32_t id = 0;
   int32_t num = 0;    // progress count

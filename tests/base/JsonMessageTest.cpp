@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -30,6 +31,27 @@ void ExpectSameValue(const JsonView& fast, const JsonView& tree, const std::stri
   EXPECT_EQ(fast.AsUint64(), tree.AsUint64());
   EXPECT_EQ(fast.AsDouble(), tree.AsDouble());
   EXPECT_EQ(fast.AsText(), tree.AsText());
+  const JsonView::Scalar fs = fast.Decode();
+  const JsonView::Scalar ts = tree.Decode();
+  EXPECT_EQ(fs.type, ts.type);
+  EXPECT_EQ(fs.flag, fast.AsBool());
+  EXPECT_EQ(fs.AsInt64(), fast.AsInt64());
+  EXPECT_EQ(fs.unsignedWhole, ts.unsignedWhole);
+  EXPECT_EQ(fs.real, ts.real);
+  EXPECT_EQ(fs.text, fast.AsText());
+  if (fast.is_object()) {
+    // Every key at once, with one that is missing, finds what Find finds.
+    std::vector<std::string> names{"no such key"};
+    for (auto it = tree.begin(); it != tree.end(); ++it) names.emplace_back(it.key());
+    std::vector<std::string_view> keys(names.begin(), names.end());
+    std::vector<JsonView> fromFast(keys.size()), fromTree(keys.size());
+    fast.FindKeys(keys.data(), keys.size(), fromFast.data());
+    tree.FindKeys(keys.data(), keys.size(), fromTree.data());
+    for (size_t k = 0; k < keys.size(); ++k) {
+      EXPECT_TRUE(fromFast[k].SamePlace(fast.Find(keys[k]))) << keys[k];
+      EXPECT_TRUE(fromTree[k].SamePlace(tree.Find(keys[k]))) << keys[k];
+    }
+  }
   auto f = fast.begin();
   auto t = tree.begin();
   for (size_t i = 0; t != tree.end(); ++i, ++f, ++t) {
@@ -42,6 +64,16 @@ void ExpectSameValue(const JsonView& fast, const JsonView& tree, const std::stri
   EXPECT_EQ(f, fast.end());
   EXPECT_FALSE(fast.Find("no such key"));
   EXPECT_FALSE(fast.At(fast.size()));
+}
+
+TEST(JsonMessageTest, KeysFoundTogetherGiveTheLastOfARepeatedKey) {
+  const JsonMessagePtr message = JsonMessage::Parse(R"({"a":1,"b":"x","a":3,"c":[2]})");
+  const std::string_view keys[] = {"c", "a", "z"};
+  JsonView values[3];
+  message->View().FindKeys(keys, 3, values);
+  EXPECT_TRUE(values[0].is_array());
+  EXPECT_EQ(values[1].AsInt64(), 3);
+  EXPECT_FALSE(values[2]);
 }
 
 TEST(JsonMessageTest, AMessageReadsAsTheTreeOfItsTextReads) {

@@ -171,7 +171,8 @@ TEST_F(DispatchTest, ARejectedMessageEndsItsCodeWithALogLineAndNoEvent) {
 }
 
 TEST_F(DispatchTest, AnExceptionInAStepCountsAsARejection) {
-  VEYRUN_HOTFIX_FILL(&WuJinModel::Update, [](WuJinModel*, const Json& json) { return json.at("missing").get<bool>(); });
+  VEYRUN_HOTFIX_FILL(&WuJinModel::Update,
+                     [](WuJinModel*, const JsonView& json) { return json.ToTree().at("missing").get<bool>(); });
   Engine::LogRecorder log;
   EXPECT_EQ(Dispatch(R"({"pd":1008})"), (Names{}));
   EXPECT_TRUE(log.Contains("response 1008 failed in WuJinModel.Update"));

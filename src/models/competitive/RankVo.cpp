@@ -21,15 +21,25 @@ const JsonLayout<RankVo>& Layout() {
                                                .Int32("d", &RankVo::level)
                                                .Int64("e", &RankVo::jifen)
                                                .Int32("f", &RankVo::zhanli, P::Optional)
-                                               .Int64("j", &RankVo::bossDmg, P::Optional);
+                                               .Int64("j", &RankVo::bossDmg, P::Optional)
+                                               .Also("g")
+                                               .Also("h")
+                                               .Also("i")
+                                               .Also("g2")
+                                               .Also("h2")
+                                               .Also("i2")
+                                               .Also("ch1")
+                                               .Also("ch2");
   return layout;
 }
 
-// The optional team list under `key` as a new list; absent, it stays as it was (no team), and
-// one that is no array is noted. The team readers take trees: a row's team is made one.
+// The keys read beside the layout's fields, in the order of its Also.
+enum Extra { kPoses, kHeroes, kSkills, kPoses2, kHeroes2, kSkills2, kTitle, kTitleLevel, kExtras };
+
+// The optional team list `list` (the value of `key`) as a new list; absent, it stays as it was (no
+// team), and one that is no array is noted. The team readers take trees: a row's team is made one.
 template <class Read>
-void OptionalTeam(const JsonView& obj, const char* key, std::string* reason, Read&& read) {
-  const JsonView list = JsonFields::Find(obj, key);
+void OptionalTeam(const JsonView& list, const char* key, std::string* reason, Read&& read) {
   if (!list) return;
   if (!list.is_array()) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
   read(list.ToTree());
@@ -39,19 +49,26 @@ void OptionalTeam(const JsonView& obj, const char* key, std::string* reason, Rea
 
 bool RankVo::Update(const JsonView& obj, std::string* reason, const std::string& where) {
   VEYRUN_HOTFIX(&RankVo::Update, this, obj, reason, where);
-  if (!Layout().Read(*this, obj, reason)) return false;
+  JsonView extra[kExtras];
+  if (!Layout().Read(*this, obj, reason, extra)) return false;
   std::vector<int32_t> cells;
-  if (JsonFields::ReadKey(obj, "g", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason)) poses = cells;
-  OptionalTeam(obj, "h", reason, [&](const Json& list) { heros = TeamLists::ReadHeroes(list, 0, where, "h"); });
-  OptionalTeam(obj, "i", reason, [&](const Json& list) { skills = TeamLists::ReadSkills(list, where, "i"); });
-  if (JsonFields::ReadKey(obj, "g2", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason)) poses2 = cells;
-  OptionalTeam(obj, "h2", reason, [&](const Json& list) { heros2 = TeamLists::ReadHeroes(list, 0, where, "h2"); });
-  OptionalTeam(obj, "i2", reason, [&](const Json& list) { skills2 = TeamLists::ReadSkills(list, where, "i2"); });
+  if (JsonFields::ReadFound(extra[kPoses], "g", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason))
+    poses = cells;
+  OptionalTeam(extra[kHeroes], "h", reason,
+               [&](const Json& list) { heros = TeamLists::ReadHeroes(list, 0, where, "h"); });
+  OptionalTeam(extra[kSkills], "i", reason, [&](const Json& list) { skills = TeamLists::ReadSkills(list, where, "i"); });
+  if (JsonFields::ReadFound(extra[kPoses2], "g2", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason))
+    poses2 = cells;
+  OptionalTeam(extra[kHeroes2], "h2", reason,
+               [&](const Json& list) { heros2 = TeamLists::ReadHeroes(list, 0, where, "h2"); });
+  OptionalTeam(extra[kSkills2], "i2", reason,
+               [&](const Json& list) { skills2 = TeamLists::ReadSkills(list, where, "i2"); });
 
   // A fresh title per entry: the id from "ch1", the level from "ch2", which comes with it.
   chengHao = ChengHaoVo{};
-  if (JsonFields::ReadKey(obj, "ch1", chengHao.id, reason, JsonPresence::Optional) &&
-      !JsonFields::ReadKey(obj, "ch2", chengHao.level, reason, JsonPresence::Optional) && !JsonFields::Find(obj, "ch2"))
+  if (JsonFields::ReadFound(extra[kTitle], "ch1", chengHao.id, reason, JsonPresence::Optional) &&
+      !JsonFields::ReadFound(extra[kTitleLevel], "ch2", chengHao.level, reason, JsonPresence::Optional) &&
+      !extra[kTitleLevel])
     Engine::Debug::LogError(where + ": key \"ch1\" without \"ch2\": title level 0");
   return true;
 }

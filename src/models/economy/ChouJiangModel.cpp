@@ -6,6 +6,7 @@
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "core/defines/ResourceType.h"
+#include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
@@ -27,7 +28,8 @@ const JsonLayout<ChouJiangVo>& PoolLayout() {
                                           .Int32("c", &V::baodiTime)
                                           .Int32("d", &V::tihuanTime)
                                           .Int32("e", &V::tihuanNum)
-                                          .Int32("g", &V::shilianTime);
+                                          .Int32("g", &V::shilianTime)
+                                          .Also("f");
   return layout;
 }
 
@@ -45,11 +47,12 @@ const StaticHeroVo* HeroTemplate(int32_t templateId) {
 
 }  // namespace
 
-bool ChouJiangVo::Update(const Json& data, std::string* reason) {
+bool ChouJiangVo::Update(const JsonView& data, std::string* reason) {
   VEYRUN_HOTFIX(&ChouJiangVo::Update, this, data, reason);
-  if (!PoolLayout().Read(*this, data, reason)) return false;
+  JsonView lastDraw;
+  if (!PoolLayout().Read(*this, data, reason, &lastDraw)) return false;
   std::string drawn;
-  if (JsonFields::ReadKey(data, "f", drawn, reason, JsonPresence::Optional)) {
+  if (JsonFields::ReadFound(lastDraw, "f", drawn, reason, JsonPresence::Optional)) {
     reward = DropVo::GetList(drawn);
     showReward = GetDropList();
   }
@@ -84,15 +87,32 @@ std::vector<DropVo> ChouJiangVo::GetDropList() const {
   return shown;
 }
 
-bool ChouJiangModel::Update(const Json& json) {
+bool ChouJiangModel::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&ChouJiangModel::Update, this, json);
   constexpr const char* kWhere = "ChouJiangModel.Update";
   if (!Models::IsMessage(json, kWhere, 1035)) return false;
-  const Json* list = Models::FindArray(json, "a", kWhere, 1035);
+  const JsonView list = Models::FindArray(json, "a", kWhere, 1035);
   if (!list) return true;
-  Models::ForEachElement(*list, kWhere, 1035, "pool", [this](const Json& element, std::string& notes) {
+  // A long list finds its pools through an index of the held ones; a short one asks GetZhaoMuVo.
+  struct IdAt {
+    const std::vector<std::shared_ptr<ChouJiangVo>>* held;
+    int32_t operator()(size_t i) const { return (*held)[i]->id; }
+  };
+  const bool indexed = list.size() > KeyedMerge::kScannedElements;
+  KeyedMerge::PositionIndex<IdAt> index(IdAt{&choujiangVos}, indexed ? choujiangVos.size() + list.size() : 0);
+  if (indexed)
+    for (size_t i = 0; i < choujiangVos.size(); ++i) index.Add(i);
+  Models::ForEachElement(list, kWhere, 1035, "pool", [&](const JsonView& element, std::string& notes) {
     if (!PoolLayout().IdsReadable(element, &notes)) return false;
-    return GetZhaoMuVo(element.at("a").get<int32_t>())->Update(element, &notes);
+    const auto id = static_cast<int32_t>(element.Find("a").AsInt64());
+    if (!indexed) return GetZhaoMuVo(id)->Update(element, &notes);
+    const std::ptrdiff_t at = index.Find(id);
+    if (at >= 0) return choujiangVos[static_cast<size_t>(at)]->Update(element, &notes);
+    auto vo = std::make_shared<ChouJiangVo>();
+    vo->id = id;
+    choujiangVos.push_back(vo);
+    index.Add(choujiangVos.size() - 1);
+    return vo->Update(element, &notes);
   });
   return true;
 }
@@ -108,7 +128,7 @@ std::shared_ptr<ChouJiangVo> ChouJiangModel::GetZhaoMuVo(int32_t id) {
 }
 
 const std::vector<ResponseTable::Row> ChouJiangModel::responseRows{
-    {1035, {MSG(choujiangModel, ChouJiangModel, Update)}},  // RESPONSE_CHOUJIANG
+    {1035, {VIEW(choujiangModel, ChouJiangModel, Update)}},  // RESPONSE_CHOUJIANG
 };
 
 }  // namespace Veyrun

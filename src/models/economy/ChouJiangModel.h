@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/DropVo.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
@@ -27,7 +28,7 @@ class ChouJiangVo {
 
   // "a" to "e" and "g" whole numbers, "f" an optional reward string; false (record unchanged)
   // when malformed. Without "f" both reward lists stay.
-  bool Update(const Json& data, std::string* reason = nullptr);
+  bool Update(const JsonView& data, std::string* reason = nullptr);
   // The reveal form of `reward`: a hero already owned, or already listed in this draw, shows as
   // its fragments.
   std::vector<DropVo> GetDropList() const;
@@ -38,7 +39,7 @@ class ChouJiangModel : public ModelBase {
   // The response codes this model answers, each with its steps in order.
   static const std::vector<ResponseTable::Row> responseRows;
   // 1035: the pools of "a", merged by pool id; a malformed element rejects the message whole.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // The pool's record, a new zero record appended when the pool has none; never null.
   std::shared_ptr<ChouJiangVo> GetZhaoMuVo(int32_t id);
 

@@ -28,7 +28,7 @@ const StaticEverydayTaskVo* ZhanLingTaskVo::staticEverydayTaskVo() const {
   return _staticEverydayTaskVo.get();
 }
 
-bool ZhanLingVo::Update(const Json& json, std::string* reason) {
+bool ZhanLingVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&ZhanLingVo::Update, this, json, reason);
   static const JsonLayout<ZhanLingVo> layout = JsonLayout<ZhanLingVo>()
                                                    .Int32("id", &ZhanLingVo::id, JsonPresence::Id)
@@ -38,7 +38,7 @@ bool ZhanLingVo::Update(const Json& json, std::string* reason) {
   return layout.Read(*this, json, reason);
 }
 
-bool ZhanLingModel::Update(const Json& json) {
+bool ZhanLingModel::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&ZhanLingModel::Update, this, json);
   using M = ZhanLingModel;
   static const JsonLayout<M> layout = JsonLayout<M>()
@@ -52,7 +52,7 @@ bool ZhanLingModel::Update(const Json& json) {
   std::string notes;
   Models::ReadList(
       json, "als", tasks, JsonPresence::Required, &notes,
-      [](ZhanLingTaskVo& task, const Json& element, std::string* why) { return task.Update(element, why); });
+      [](ZhanLingTaskVo& task, const JsonView& element, std::string* why) { return task.Update(element, why); });
   Models::LogKept(where, 1225, notes);
   return true;
 }
@@ -76,7 +76,7 @@ void ZhanLingModel::SetClickTip() {
 }
 
 const std::vector<ResponseTable::Row> ZhanLingModel::responseRows{
-    {1225, {MSG(zhanLingModel, ZhanLingModel, Update)}},  // RESPONSE_ZHANLING
+    {1225, {VIEW(zhanLingModel, ZhanLingModel, Update)}},  // RESPONSE_ZHANLING
 };
 
 }  // namespace Veyrun

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "models/TaskVo.h"
@@ -29,7 +30,7 @@ class ZhanLingTaskVo : public TaskVo {
 class ZhanLingVo {
  public:
   // False (unchanged) when a key is missing or malformed.
-  bool Update(const Json& json, std::string* reason = nullptr);
+  bool Update(const JsonView& json, std::string* reason = nullptr);
 
   int32_t id = 0;
   int32_t num = 0;
@@ -43,7 +44,7 @@ class ZhanLingModel : public ModelBase {
   static const std::vector<ResponseTable::Row> responseRows;
   // 1225: tasks, level, experience, reward levels and the pass. A key missing or malformed keeps
   // its field and the rest is read; a malformed task is skipped with a log line.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // clickTip: whether this month's mark is still unset on the device.
   void CheckClickTip();
   // Clears the notice and sets this month's mark.

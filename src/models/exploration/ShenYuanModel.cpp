@@ -15,7 +15,7 @@
 
 namespace Veyrun {
 
-bool ShenYuanData::Update(const Json& json) {
+bool ShenYuanData::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&ShenYuanData::Update, this, json);
   using D = ShenYuanData;
   static const JsonLayout<D> layout = JsonLayout<D>()
@@ -35,7 +35,7 @@ bool ShenYuanData::Update(const Json& json) {
   std::string notes;
   Models::ReadList(
       json, "i", heros, JsonPresence::Required, &notes,
-      [](HeroBattleDataVo& hero, const Json& element, std::string* why) { return hero.Update(element, why); });
+      [](HeroBattleDataVo& hero, const JsonView& element, std::string* why) { return hero.Update(element, why); });
   Models::LogKept(where, 1209, notes);
   return true;
 }
@@ -47,7 +47,7 @@ const HeroBattleDataVo* ShenYuanData::GetHeroData(int32_t id) const {
   return nullptr;
 }
 
-bool ShenYuanMemberVo::Update(const Json& json, std::string* reason) {
+bool ShenYuanMemberVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&ShenYuanMemberVo::Update, this, json, reason);
   using V = ShenYuanMemberVo;
   static const JsonLayout<V> layout = JsonLayout<V>()
@@ -61,7 +61,7 @@ bool ShenYuanMemberVo::Update(const Json& json, std::string* reason) {
   return layout.Read(*this, json, reason);
 }
 
-bool ShenYuanGroup::Update(const Json& json) {
+bool ShenYuanGroup::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&ShenYuanGroup::Update, this, json);
   using G = ShenYuanGroup;
   static const JsonLayout<G> layout = JsonLayout<G>().Int32("a", &G::groupId).Int32("b", &G::shenYuanId);
@@ -70,7 +70,7 @@ bool ShenYuanGroup::Update(const Json& json) {
   std::string notes;
   Models::ReadList(
       json, "c", members, JsonPresence::Required, &notes,
-      [](ShenYuanMemberVo& member, const Json& element, std::string* why) { return member.Update(element, why); });
+      [](ShenYuanMemberVo& member, const JsonView& element, std::string* why) { return member.Update(element, why); });
   Models::LogKept(where, 1210, notes);
   return true;
 }
@@ -127,12 +127,12 @@ bool ShenYuanMemberFullData::Update(const Json& json) {
   return true;
 }
 
-bool ShenYuanModel::UpdateData(const Json& json) {
+bool ShenYuanModel::UpdateData(const JsonView& json) {
   VEYRUN_HOTFIX(&ShenYuanModel::UpdateData, this, json);
   return shenYuanData.Update(json);
 }
 
-bool ShenYuanModel::UpdateGroup(const Json& json) {
+bool ShenYuanModel::UpdateGroup(const JsonView& json) {
   VEYRUN_HOTFIX(&ShenYuanModel::UpdateGroup, this, json);
   return shenYuanGroup.Update(json);
 }
@@ -161,8 +161,8 @@ int64_t ShenYuanModel::GetTargetTime() const {
 }
 
 const std::vector<ResponseTable::Row> ShenYuanModel::responseRows{
-    {1209, {MSG(shenYuanModel, ShenYuanModel, UpdateData)}},            // RESPONSE_SHENYUAN_MEDATA
-    {1210, {MSG(shenYuanModel, ShenYuanModel, UpdateGroup)}},           // RESPONSE_SHENYUAN_GROUPDATA
+    {1209, {VIEW(shenYuanModel, ShenYuanModel, UpdateData)}},           // RESPONSE_SHENYUAN_MEDATA
+    {1210, {VIEW(shenYuanModel, ShenYuanModel, UpdateGroup)}},          // RESPONSE_SHENYUAN_GROUPDATA
     {1211, {MSG(shenYuanModel, ShenYuanModel, UpdateMemberFullData)}},  // RESPONSE_SHENYUAN_ROLEDATA
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/HeroBattleDataVo.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
@@ -20,7 +21,7 @@ class HeroVo;
 class ShenYuanData {
  public:
   // Response 1209; false, nothing changed, when a key is missing or malformed.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // The carried state of that hero template, or null.
   const HeroBattleDataVo* GetHeroData(int32_t id) const;
 
@@ -42,7 +43,7 @@ class ShenYuanData {
 class ShenYuanMemberVo {
  public:
   // One member object of response 1210; false, nothing changed, when malformed.
-  bool Update(const Json& json, std::string* reason);
+  bool Update(const JsonView& json, std::string* reason);
 
   std::string roleName;
   int32_t level = 0;
@@ -58,7 +59,7 @@ class ShenYuanGroup {
  public:
   using Members = std::vector<std::shared_ptr<ShenYuanMemberVo>>;
   // Response 1210; the derived lists are left as they are.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // Orders the members and rebuilds the three derived lists.
   void SortList();
 
@@ -97,9 +98,9 @@ class ShenYuanModel : public ModelBase {
   bool open = true;
 
   // 1209: The player's abyss-season data.
-  bool UpdateData(const Json& json);
+  bool UpdateData(const JsonView& json);
   // 1210: The abyss-season group data.
-  bool UpdateGroup(const Json& json);
+  bool UpdateGroup(const JsonView& json);
   // 1211: One abyss-season member's full data.
   bool UpdateMemberFullData(const Json& json);
   // Marks the abyss season open.

@@ -4,7 +4,7 @@
 
 namespace Veyrun {
 
-bool WuJinBattleInfoVo::Update(const Json& json, std::string* reason) {
+bool WuJinBattleInfoVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&WuJinBattleInfoVo::Update, this, json, reason);
   if (!ReadClear(json, reason)) return false;
   roleName = ShortName(roleName, "新角色");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "models/records/BattleInfoVo.h"
 
 namespace Veyrun {
@@ -13,7 +14,7 @@ class WuJinBattleInfoVo : public BattleClearVo {
  public:
   // Keys "a" to "g", each kept when it cannot be read (noted in `reason`); false (record
   // unchanged) only when the record is no object.
-  bool Update(const Json& json, std::string* reason = nullptr);
+  bool Update(const JsonView& json, std::string* reason = nullptr);
 };
 
 }  // namespace Veyrun

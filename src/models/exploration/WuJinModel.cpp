@@ -11,7 +11,7 @@
 
 namespace Veyrun {
 
-bool WuJinModel::Update(const Json& json) {
+bool WuJinModel::Update(const JsonView& json) {
   VEYRUN_HOTFIX(&WuJinModel::Update, this, json);
   using W = WuJinModel;
   static const JsonLayout<W> layout = JsonLayout<W>()
@@ -26,8 +26,8 @@ bool WuJinModel::Update(const Json& json) {
                                           .Int32("j", &W::saodangNum);
   constexpr const char* where = "WuJinModel.Update";
   if (!Models::ReadWhole(layout, *this, json, where, 1008)) return false;
-  if (const Json* floors = Models::FindArray(json, "c", where, 1008))
-    WuJinVo::MergeFloors(levels, *floors, where, 1008);
+  if (const JsonView floors = Models::FindArray(json, "c", where, 1008))
+    WuJinVo::MergeFloors(levels, floors, where, 1008);
   return true;
 }
 
@@ -38,7 +38,7 @@ std::shared_ptr<WuJinVo> WuJinModel::GetWuJinVo(int32_t level) const {
 
 const std::vector<ResponseTable::Row> WuJinModel::responseRows{
     {1008,
-     {MSG(wujinModel, WuJinModel, Update), REFRESH(tanSuoModel, TanSuoModel, CheckTaskFinish),
+     {VIEW(wujinModel, WuJinModel, Update), REFRESH(tanSuoModel, TanSuoModel, CheckTaskFinish),
       REFRESH(systemOpenModel, SystemOpenModel, Update)}},  // RESPONSE_WUJING
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "models/exploration/WuJinVo.h"
@@ -20,7 +21,7 @@ class WuJinModel : public ModelBase {
   static const std::vector<ResponseTable::Row> responseRows;
   // 1008: The endless tower's level, buff, records, challenges and idle rewards; a message with
   // a missing or malformed key is rejected and changes nothing.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // The record of that floor, else null.
   std::shared_ptr<WuJinVo> GetWuJinVo(int32_t level) const;
 

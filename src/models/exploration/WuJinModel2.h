@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
 #include "models/exploration/WuJinVo.h"
@@ -22,7 +23,7 @@ class WuJinModel2 : public ModelBase {
   static const std::vector<ResponseTable::Row> responseRows;
   // 1227: The second endless tower's level, buff, records and reward text; a message with a
   // missing or malformed key is rejected and changes nothing.
-  bool Update(const Json& json);
+  bool Update(const JsonView& json);
   // The record of that stage, else null.
   std::shared_ptr<WuJinVo> GetWuJinVo(int32_t level) const;
 

@@ -19,9 +19,9 @@ const JsonLayout<WuJinVo>& FloorKey() {
 
 // The clear under `key` as a new record in `out`; without one (noted when `presence` is Required)
 // `out` stays as it was.
-void ReadFloorClear(const Json& json, const char* key, JsonPresence presence, std::shared_ptr<WuJinBattleInfoVo>& out,
+void ReadFloorClear(const JsonView& json, const char* key, JsonPresence presence, std::shared_ptr<WuJinBattleInfoVo>& out,
                     std::string* reason) {
-  Models::ReadNested(json, key, presence, reason, [&](const Json& value, std::string* why) {
+  Models::ReadNested(json, key, presence, reason, [&](const JsonView& value, std::string* why) {
     auto clear = std::make_shared<WuJinBattleInfoVo>();
     if (!clear->Update(value, why)) return false;
     out = std::move(clear);
@@ -31,7 +31,7 @@ void ReadFloorClear(const Json& json, const char* key, JsonPresence presence, st
 
 }  // namespace
 
-bool WuJinVo::Update(const Json& json, std::string* reason) {
+bool WuJinVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&WuJinVo::Update, this, json, reason);
   if (!FloorKey().Read(*this, json, reason)) return false;
   ReadFloorClear(json, "b", JsonPresence::Required, fastInfoVo, reason);
@@ -41,20 +41,21 @@ bool WuJinVo::Update(const Json& json, std::string* reason) {
   return true;
 }
 
-void WuJinVo::MergeFloors(Floors& levels, const Json& list, std::string_view where, int32_t code) {
+void WuJinVo::MergeFloors(Floors& levels, const JsonView& list, std::string_view where, int32_t code) {
   VEYRUN_HOTFIX(&WuJinVo::MergeFloors, levels, list, where, code);
   // The message lists every floor: a floor it does not name is gone.
   std::vector<int32_t> noted;
   KeyedMerge::MergeEach(
       levels, list, [](const WuJinVo& vo) { return vo.level; }, KeyedMerge::IdKey<int32_t>{"a"},
-      [&noted](WuJinVo& vo, const Json& element, std::string* notes) {
+      [&noted](WuJinVo& vo, const JsonView& element, std::string* notes) {
         if (!vo.Update(element, notes)) return false;
         noted.push_back(vo.level);
         return true;
       },
       {where, code, "floor"});
+  std::sort(noted.begin(), noted.end());
   std::erase_if(levels, [&](const std::shared_ptr<WuJinVo>& vo) {
-    return std::find(noted.begin(), noted.end(), vo->level) == noted.end();
+    return !std::binary_search(noted.begin(), noted.end(), vo->level);
   });
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 #include "models/exploration/WuJinBattleInfoVo.h"
 
 namespace Veyrun {
@@ -26,12 +27,12 @@ class WuJinVo {
 
   // False (record unchanged, `reason` naming the key) when it is no object or its floor "a"
   // cannot be read; a clear that cannot be read keeps its record, noted in `reason`.
-  bool Update(const Json& json, std::string* reason = nullptr);
+  bool Update(const JsonView& json, std::string* reason = nullptr);
 
   // Merges the floor objects of `list` into `levels`: a listed floor's record is read again in
   // place, a new one appended, and every record the list does not name removed (the rest keep
   // their order). A floor object without a readable "a" is skipped with a log line.
-  static void MergeFloors(Floors& levels, const Json& list, std::string_view where, int32_t code);
+  static void MergeFloors(Floors& levels, const JsonView& list, std::string_view where, int32_t code);
   // The first record of that floor, else null.
   static std::shared_ptr<WuJinVo> Find(const Floors& levels, int32_t level);
 };

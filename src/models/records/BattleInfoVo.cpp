@@ -27,7 +27,7 @@ const JsonLayout<BattleClearVo>& Layout() {
 
 }  // namespace
 
-bool BattleClearVo::ReadClear(const Json& data, std::string* reason) {
+bool BattleClearVo::ReadClear(const JsonView& data, std::string* reason) {
   VEYRUN_HOTFIX(&BattleClearVo::ReadClear, this, data, reason);
   return Layout().Read(*this, data, reason);
 }

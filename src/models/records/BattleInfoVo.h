@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "base/JsonView.h"
 
 namespace Veyrun {
 
@@ -28,7 +29,7 @@ class BattleClearVo {
 
   // Keys "a" to "g", each kept when it cannot be read (noted in `reason`); false (record
   // unchanged) only when the record is no object.
-  bool ReadClear(const Json& data, std::string* reason);
+  bool ReadClear(const JsonView& data, std::string* reason);
   // The name, or `replacement` when it is longer than 9 UTF-16 units.
   static std::string ShortName(const std::string& name, const char* replacement);
 };

@@ -17,7 +17,9 @@ const JsonLayout<EmailVo>& MailLayout() {
                                                 .Int64("f", &EmailVo::sendTime, JsonPresence::Optional)
                                                 .Bool("g", &EmailVo::getReward, JsonPresence::Optional)
                                                 .Text("h", &EmailVo::sendName, JsonPresence::OptionalNonNull)
-                                                .Bool("i", &EmailVo::read, JsonPresence::Optional);
+                                                .Bool("i", &EmailVo::read, JsonPresence::Optional)
+                                                .Also("d")
+                                                .Also("e");
   return layout;
 }
 
@@ -25,13 +27,20 @@ const JsonLayout<EmailVo>& MailLayout() {
 
 bool EmailVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&EmailVo::Update, this, json, reason);
-  if (!MailLayout().Read(*this, json, reason)) return false;
+  // The body "d" and the rewards "e" are found with the fields.
+  JsonView bodyAndRewards[2];
+  if (!MailLayout().Read(*this, json, reason, bodyAndRewards)) return false;
   // The body is taken only while the record has none, so a body once received stays.
   std::string text;
-  if (JsonFields::ReadKey(json, "d", text, reason, JsonPresence::OptionalNonNull) && content.empty())
-    content = std::move(text);
+  if (content.empty()) {
+    if (JsonFields::ReadFound(bodyAndRewards[0], "d", text, reason, JsonPresence::OptionalNonNull))
+      content = std::move(text);
+  } else if (bodyAndRewards[0] && !bodyAndRewards[0].is_null() && !bodyAndRewards[0].is_string()) {
+    JsonFields::Note(reason, "key \"d\": not a text");
+  }
   // The reward string's own parser logs and skips a malformed item.
-  if (JsonFields::ReadKey(json, "e", text, reason, JsonPresence::OptionalNonNull)) reward = DropVo::GetList(text);
+  if (JsonFields::ReadFound(bodyAndRewards[1], "e", text, reason, JsonPresence::OptionalNonNull))
+    reward = DropVo::GetList(text);
   if (sendName.empty()) sendName = kSystemSender;
   return true;
 }

@@ -1,7 +1,6 @@
 #include "models/social/FriendModel.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -51,8 +50,8 @@ int32_t Pages(const std::vector<std::string>& list) {
   return (static_cast<int32_t>(list.size()) - 1) / FriendModel::kPageRows + 1;
 }
 
-// Calls `take(id, position)` for each role id of the array under `key`; a missing array is
-// logged, an element that is no text skipped and logged.
+// Calls `take(id, position)` for each role id of the array under `key` (a view of the message's
+// text); a missing array is logged, an element that is no text skipped and logged.
 template <class Take>
 void ForEachId(const JsonView& json, const char* key, std::string_view where, int32_t code, Take&& take) {
   const JsonView list = Models::FindArray(json, key, where, code);
@@ -64,7 +63,7 @@ void ForEachId(const JsonView& json, const char* key, std::string_view where, in
                              reason = "not a role id";
                              return false;
                            }
-                           take(element.get<std::string>(), at);
+                           take(element.AsText(), at);
                            return true;
                          });
 }
@@ -73,30 +72,40 @@ void ForEachId(const JsonView& json, const char* key, std::string_view where, in
 void MergeRoles(const JsonView& list, std::vector<std::shared_ptr<FriendVo>>& into, std::string_view where,
                 int32_t code) {
   KeyedMerge::MergeEach(
-      into, list, [](const FriendVo& vo) { return vo.roleId; }, KeyedMerge::IdKey<std::string>{"b"},
+      into, list, [](const FriendVo& vo) -> const std::string& { return vo.roleId; },
+      KeyedMerge::IdKey<std::string_view>{"b"},
       [](FriendVo& vo, const JsonView& element, std::string* notes) { return vo.Update(element, notes); },
       {where, code, "role"});
 }
 
 // The ids of a list that a message appends to, each once: a message of many ids looks them up in
-// a set built once for it, one of a few scans the list.
+// an index of positions built once for it, one of a few scans the list.
 class HeldIds {
  public:
-  HeldIds(const std::vector<std::string>& list, size_t incoming)
-      : list_(list), indexed_(incoming > KeyedMerge::kScannedElements) {
+  HeldIds(std::vector<std::string>& list, size_t incoming)
+      : list_(list), indexed_(incoming > KeyedMerge::kScannedElements),
+        index_(KeyAt{&list}, indexed_ ? list.size() + incoming : 0) {
     if (!indexed_) return;
-    ids_.reserve(list.size() + incoming);
-    ids_.insert(list.begin(), list.end());
+    list.reserve(list.size() + incoming);
+    for (size_t i = 0; i < list.size(); ++i) index_.Add(i);
   }
-  bool Holds(const std::string& id) const { return indexed_ ? ids_.count(id) != 0 : Contains(list_, id); }
-  void Appended(const std::string& id) {
-    if (indexed_) ids_.insert(id);
+  bool Holds(std::string_view id) const {
+    return indexed_ ? index_.Find(id) >= 0 : std::find(list_.begin(), list_.end(), id) != list_.end();
+  }
+  // Appends `id`, which the list does not hold.
+  void Append(std::string_view id) {
+    list_.emplace_back(id);
+    if (indexed_) index_.Add(list_.size() - 1);
   }
 
  private:
-  const std::vector<std::string>& list_;
+  struct KeyAt {
+    const std::vector<std::string>* list;
+    std::string_view operator()(size_t i) const { return (*list)[i]; }
+  };
+  std::vector<std::string>& list_;
   bool indexed_;
-  std::unordered_set<std::string> ids_;
+  KeyedMerge::PositionIndex<KeyAt> index_;
 };
 
 size_t ArraySize(const JsonView& json, const char* key) {
@@ -107,10 +116,8 @@ size_t ArraySize(const JsonView& json, const char* key) {
 // Appends each id of the array under `key` that `into` does not hold yet.
 void AppendNewIds(const JsonView& json, const char* key, std::vector<std::string>& into, std::string_view where) {
   HeldIds held(into, ArraySize(json, key));
-  ForEachId(json, key, where, kListCode, [&](const std::string& id, size_t) {
-    if (held.Holds(id)) return;
-    into.push_back(id);
-    held.Appended(id);
+  ForEachId(json, key, where, kListCode, [&](std::string_view id, size_t) {
+    if (!held.Holds(id)) held.Append(id);
   });
 }
 
@@ -149,7 +156,7 @@ void FriendModel::AddData(const JsonView& json) {
   JsonView::Iterator nextTime = times.begin();
   size_t timePosition = 0;
   HeldIds applied(applyIds, ArraySize(json, "applyIds"));
-  ForEachId(json, "applyIds", where, kListCode, [&](const std::string& id, size_t position) {
+  ForEachId(json, "applyIds", where, kListCode, [&](std::string_view id, size_t position) {
     for (; nextTime != times.end() && timePosition < position; ++nextTime) ++timePosition;
     if (applied.Holds(id)) return;
     // Kept parallel whatever the message holds: a missing time reads as 0.
@@ -160,9 +167,8 @@ void FriendModel::AddData(const JsonView& json) {
     else
       Models::LogMessageProblem(where, kListCode,
                                 "request " + std::to_string(position) + " has no time in \"applyTimes\"; 0 kept");
-    applyIds.push_back(id);
+    applied.Append(id);
     applyTimes.push_back(time);
-    applied.Appended(id);
   });
   const JsonView black = JsonFields::Find(json, "blackList");
   if (black && !black.is_null()) AppendNewIds(json, "blackList", blacklist, where);
@@ -175,8 +181,8 @@ void FriendModel::DeleteData(const JsonView& json) {
       {"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}, {"blackList", &blacklist}};
   for (const IdList& list : removed)
     ForEachId(json, list.first, where, kListCode,
-              [from = list.second](const std::string& id, size_t) { DeleteString(id, *from); });
-  ForEachId(json, "applyIds", where, kListCode, [this](const std::string& id, size_t) {
+              [from = list.second](std::string_view id, size_t) { DeleteString(std::string(id), *from); });
+  ForEachId(json, "applyIds", where, kListCode, [this](std::string_view id, size_t) {
     auto found = std::find(applyIds.begin(), applyIds.end(), id);
     if (found == applyIds.end()) return;
     const auto position = found - applyIds.begin();
@@ -198,8 +204,8 @@ bool FriendModel::UpdateTuiJian(const Json& json) {
   // Each list is new with every message; one the message lacks stays as it was.
   if (Models::FindArray(json, "tuijians", where, kTuiJianCode)) {
     std::vector<std::string> nextIds;
-    ForEachId(json, "tuijians", where, kTuiJianCode, [&nextIds](const std::string& id, size_t) {
-      if (!Contains(nextIds, id)) nextIds.push_back(id);
+    ForEachId(json, "tuijians", where, kTuiJianCode, [&nextIds](std::string_view id, size_t) {
+      if (std::find(nextIds.begin(), nextIds.end(), id) == nextIds.end()) nextIds.emplace_back(id);
     });
     tuijians = std::move(nextIds);
   }
@@ -250,13 +256,21 @@ bool FriendModel::UpdateOtherRoleInfo(const Json& json) {
   return true;
 }
 
+FriendModel::RoleIndex::RoleIndex(const std::vector<std::shared_ptr<FriendVo>>& roles)
+    : roles_(&roles), index_(KeyAt{&roles}, roles.size()) {
+  for (size_t i = 0; i < roles.size(); ++i)
+    if (roles[i]) index_.Add(i);
+}
+
+const std::shared_ptr<FriendVo>* FriendModel::RoleIndex::Find(std::string_view roleId) const {
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Find, "FriendModel.RoleIndex.Find", this, roleId);
+  const std::ptrdiff_t at = roles_->empty() ? -1 : index_.Find(roleId);
+  return at < 0 ? nullptr : &(*roles_)[static_cast<size_t>(at)];
+}
+
 FriendModel::RoleIndex FriendModel::IndexRoles() const {
   VEYRUN_HOTFIX(&FriendModel::IndexRoles, this);
-  RoleIndex index;
-  index.reserve(roles.size());
-  for (const std::shared_ptr<FriendVo>& vo : roles)
-    if (vo) index.emplace(vo->roleId, &vo);
-  return index;
+  return RoleIndex(roles);
 }
 
 std::shared_ptr<FriendVo> FriendModel::GetRoleById(const std::string& roleId) const {

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Json.h"
 #include "base/JsonView.h"
 #include "core/ModelBase.h"
 #include "core/ResponseTable.h"
+#include "models/PositionIndex.h"
 #include "models/role/RoleSimpleInfo.h"
 #include "models/social/FriendVo.h"
 
@@ -55,8 +55,22 @@ class FriendModel : public ModelBase {
   bool UpdateOtherRoleInfo(const Json& json);
 
   // The known roles by id, for the many lookups of one redraw: the first record of an id, as
-  // GetRoleById finds it. Its entries point into `roles` and hold while it is not changed.
-  using RoleIndex = std::unordered_map<std::string_view, const std::shared_ptr<FriendVo>*>;
+  // GetRoleById finds it. It reads `roles` and holds while that is not changed.
+  class RoleIndex {
+   public:
+    // The record of `roleId`, or null.
+    const std::shared_ptr<FriendVo>* Find(std::string_view roleId) const;
+
+   private:
+    friend class FriendModel;
+    struct KeyAt {
+      const std::vector<std::shared_ptr<FriendVo>>* roles;
+      std::string_view operator()(size_t i) const { return (*roles)[i]->roleId; }
+    };
+    explicit RoleIndex(const std::vector<std::shared_ptr<FriendVo>>& roles);
+    const std::vector<std::shared_ptr<FriendVo>>* roles_;
+    KeyedMerge::PositionIndex<KeyAt> index_;
+  };
   RoleIndex IndexRoles() const;
 
   std::shared_ptr<FriendVo> GetRoleById(const std::string& roleId) const;

@@ -94,10 +94,10 @@ TEST_F(TowerModelsTest, SecondTeamClearsStayWhenAFloorLeavesThemOut) {
   Json both = Floor(2, "a", "b");
   both["d"] = Clear("team2fast", 1);
   both["e"] = Clear("team2low", 2);
-  ASSERT_TRUE(advance().Update({{"a", 2}, {"b", 5}, {"c", Json::array({both})}, {"d", "1|1001|5"}}));
+  ASSERT_TRUE(advance().Update(Json{{"a", 2}, {"b", 5}, {"c", Json::array({both})}, {"d", "1|1001|5"}}));
   const std::shared_ptr<WuJinBattleInfoVo> team2 = advance().GetWuJinVo(2)->zhanliInfoVo2;
   ASSERT_TRUE(team2);
-  ASSERT_TRUE(advance().Update({{"a", 3}, {"b", 6}, {"c", Json::array({Floor(2, "x", "y")})}, {"d", ""}}));
+  ASSERT_TRUE(advance().Update(Json{{"a", 3}, {"b", 6}, {"c", Json::array({Floor(2, "x", "y")})}, {"d", ""}}));
   const std::shared_ptr<WuJinVo> floor = advance().GetWuJinVo(2);
   EXPECT_EQ(floor->fastInfoVo->roleName, "x");
   EXPECT_EQ(floor->zhanliInfoVo2, team2);

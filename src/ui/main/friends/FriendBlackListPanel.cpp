@@ -76,12 +76,12 @@ void FriendBlackListPanel::ShowView(const Payload& obj) {
   list->Remove();
   const FriendModel::RoleIndex roles = friends->IndexRoles();
   for (const std::string& id : friends->blacklist) {
-    auto found = roles.find(id);
-    if (found == roles.end()) {
+    const std::shared_ptr<FriendVo>* found = roles.Find(id);
+    if (!found) {
       Engine::Debug::LogWarning("FriendBlackListPanel: blocked role " + id + " has no record; no row for it");
       continue;
     }
-    list->AddChild(FriendBlackListCell::kPrefabPath, Payload::Of(*found->second));
+    list->AddChild(FriendBlackListCell::kPrefabPath, Payload::Of(*found));
   }
   if (!list->datas.empty()) list->MoveToOffset(offset);
 }

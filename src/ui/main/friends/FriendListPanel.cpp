@@ -44,19 +44,37 @@ constexpr Subscription kSubscriptions[] = {
 // A friend's place in the list, its keys read once: ids without a record go last (they get no
 // row), online friends before offline ones, then names in a reader's order: letters without
 // regard to case, then by code point (UTF-8 bytes compare as code points), so "amy" and "Bob"
-// sort as a person expects.
+// sort as a person expects. The first sixteen bytes of the folded name, held as two numbers,
+// decide most pairs; the rest is folded as it is compared.
+unsigned char Folded(char c) {
+  return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+// Eight folded bytes of `name` from `from` on, big-endian, zeros past its end.
+uint64_t FoldedWord(const std::string& name, size_t from) {
+  uint64_t word = 0;
+  for (size_t i = from; i < from + 8; ++i) word = word << 8 | (i < name.size() ? Folded(name[i]) : 0u);
+  return word;
+}
+
+// The folded names compared as texts.
+int CompareFolded(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i)
+    if (Folded(a[i]) != Folded(b[i])) return Folded(a[i]) < Folded(b[i]) ? -1 : 1;
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
 struct Place {
   const FriendVo* vo;
-  size_t position;     // in the list before, which keeps the order of equal places
-  std::string folded;  // the name, ASCII letters in lower case
-  uint64_t head = 0;   // its first eight bytes, big-endian: most names differ there
+  uint32_t position;  // in the list before, which keeps the order of equal places
+  uint64_t head = 0;
+  uint64_t tail = 0;
 
-  Place(const FriendVo* record, size_t at) : vo(record), position(at) {
+  Place(const FriendVo* record, size_t at) : vo(record), position(static_cast<uint32_t>(at)) {
     if (!vo) return;
-    folded = vo->name;
-    for (char& c : folded)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    for (size_t i = 0; i < 8; ++i) head = head << 8 | (i < folded.size() ? static_cast<unsigned char>(folded[i]) : 0u);
+    head = FoldedWord(vo->name, 0);
+    tail = FoldedWord(vo->name, 8);
   }
   friend bool operator<(const Place& a, const Place& b) {
     if (!a.vo || !b.vo) {
@@ -65,7 +83,9 @@ struct Place {
       return a.vo->online;
     } else if (a.head != b.head) {
       return a.head < b.head;
-    } else if (const int order = a.folded.compare(b.folded); order != 0) {
+    } else if (a.tail != b.tail) {
+      return a.tail < b.tail;
+    } else if (const int order = CompareFolded(a.vo->name, b.vo->name); order != 0) {
       return order < 0;
     } else if (const int raw = a.vo->name.compare(b.vo->name); raw != 0) {
       return raw < 0;
@@ -80,8 +100,8 @@ FriendModel::RoleIndex SortFriends(FriendModel& model) {
   std::vector<Place> places;
   places.reserve(model.friends.size());
   for (const std::string& id : model.friends) {
-    auto found = roles.find(id);
-    places.emplace_back(found == roles.end() ? nullptr : found->second->get(), places.size());
+    const std::shared_ptr<FriendVo>* found = roles.Find(id);
+    places.emplace_back(found ? found->get() : nullptr, places.size());
   }
   std::sort(places.begin(), places.end());
   std::vector<std::string> sorted;

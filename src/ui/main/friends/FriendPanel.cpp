@@ -165,13 +165,15 @@ size_t FriendPanel::AddRows(EndlessScrollView& list, const char* path, const std
                             const FriendModel::RoleIndex& roles, const char* page) {
   VEYRUN_HOTFIX(&FriendPanel::AddRows, list, path, ids, roles, page);
   size_t added = 0;
+  // One text for every row's template path, not one a row.
+  const std::string rowPath(path);
   for (const std::string& id : ids) {
-    auto found = roles.find(id);
-    if (found == roles.end()) {
+    const std::shared_ptr<FriendVo>* found = roles.Find(id);
+    if (!found) {
       Engine::Debug::LogError(std::string(page) + ": no record for role " + id + "; no row for it");
       continue;
     }
-    list.AddChild(path, Payload::Of(*found->second));
+    list.AddChild(rowPath, Payload::Of(*found));
     ++added;
   }
   return added;
