@@ -6,6 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/JsonReadWatch.h"
+#include "base/SeamStandIn.h"
+
+namespace Veyrun {
+template class Seam<JsonReadWatch, StandIns::JsonReadWatch>;
+}  // namespace Veyrun
+
 namespace Veyrun::JsonFields {
 namespace {
 
@@ -49,16 +56,24 @@ bool EveryElement(const Json& v, F ok) {
 }  // namespace
 
 const Json* Find(const Json& obj, std::string_view key) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Looked(obj, key);
   if (!obj.is_object()) return nullptr;
   auto it = obj.find(key);
   return it == obj.end() ? nullptr : &*it;
 }
 
 bool IsNull(const Json& value) { return value.is_null(); }
-bool IsObject(const Json& value) { return value.is_object(); }
-bool IsArray(const Json& value) { return value.is_array(); }
+bool IsObject(const Json& value) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Shaped(value, false);
+  return value.is_object();
+}
+bool IsArray(const Json& value) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Shaped(value, true);
+  return value.is_array();
+}
 
 bool Check(JsonKind kind, const Json& v, std::string* reason) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Checked(v, kind);
   switch (kind) {
     case JsonKind::Int32: return WholeIn(v, kI32Min, kI32Max) || Fail(reason, "not a 32-bit integer");
     case JsonKind::Int64: return WholeIn(v, kI64Min, kI64Max) || Fail(reason, "not a 64-bit integer");
@@ -209,6 +224,7 @@ std::vector<size_t> UnreadablePositions(const Json& obj, std::span<const KeyKind
 
 bool ReadKey(const Json& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence, std::string* notes,
              const std::vector<size_t>* leaveOut) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Expected(obj, key, kind);
   const Json* value = Find(obj, key);
   if (!value) {
     if (presence == JsonPresence::Required || presence == JsonPresence::Id)

@@ -27,7 +27,7 @@ bool IsMessage(const Json& json, std::string_view where, int32_t code) {
 
 const Json* FindArray(const Json& json, const char* key, std::string_view where, int32_t code, JsonPresence presence) {
   const Json* list = JsonFields::Find(json, key);
-  if (list && list->is_array()) return list;
+  if (list && JsonFields::IsArray(*list)) return list;
   if (list && list->is_null() && presence == JsonPresence::OptionalNonNull) return nullptr;
   if (list || presence == JsonPresence::Required || presence == JsonPresence::Id)
     LogMessageProblem(where, code, std::string("key \"") + key + "\" " + (list ? "is not an array" : "missing"));

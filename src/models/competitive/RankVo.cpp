@@ -31,7 +31,7 @@ template <class Read>
 void OptionalTeam(const Json& obj, const char* key, std::string* reason, Read&& read) {
   const Json* list = JsonFields::Find(obj, key);
   if (!list) return;
-  if (!list->is_array()) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
+  if (!JsonFields::IsArray(*list)) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
   read(*list);
 }
 
