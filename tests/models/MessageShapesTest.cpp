@@ -56,11 +56,13 @@ TEST_F(MessageShapesTest, TheTowersMessageHoldsItsKeysAtTheirKindsDownToTheFloor
     EXPECT_EQ(KindAt(shape, c.at), c.kind);
   }
 
-  // Each integer at the end value, held to its width; other values keep their sane ones.
+  // Each integer at the end value, held to its width; other values keep their sane ones; each
+  // list holds its element twice.
   const Json top = shape.WithIntegers(std::numeric_limits<int64_t>::max());
   EXPECT_EQ(top["a"], std::numeric_limits<int32_t>::max());
   EXPECT_EQ(top["h"], std::numeric_limits<int64_t>::max());
-  EXPECT_EQ(top["c"][0]["b"]["f"], Json::array({std::numeric_limits<int32_t>::max()}));
+  constexpr int32_t kTop32 = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(top["c"][1]["b"]["f"], Json::array({kTop32, kTop32}));
   EXPECT_EQ(top["e"], shape.message->at("e"));
   Receive(top);
   const WuJinModel& tower = *Models().wujinModel;

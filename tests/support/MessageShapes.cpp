@@ -166,6 +166,17 @@ std::optional<int64_t> Held(int64_t value, JsonKind kind) {
   return std::clamp(value, range->first, range->second);
 }
 
+// Every list of `node`'s tree that holds one element holds it twice: a reader that sums or merges
+// a list's elements meets the value twice.
+void Doubled(Json& node) {
+  if (node.is_object()) {
+    for (auto& [key, value] : node.items()) Doubled(value);
+  } else if (node.is_array()) {
+    for (Json& element : node) Doubled(element);
+    if (node.size() == 1) node.push_back(node.front());
+  }
+}
+
 }  // namespace
 
 Json MessageShape::WithIntegers(int64_t value, const std::vector<std::string>& keep) const {
@@ -181,6 +192,7 @@ Json MessageShape::WithIntegers(int64_t value, const std::vector<std::string>& k
       target = *held;
     }
   }
+  Doubled(message);
   return message;
 }
 

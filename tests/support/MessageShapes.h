@@ -38,7 +38,8 @@ struct MessageShape {
 
   // The message with every integer value (every element of an integer list too) `value`, held
   // to the width its reader reads (a 32-bit value takes the nearest 32-bit integer), but those at
-  // the positions `keep`, which keep their sane value.
+  // the positions `keep`, which keep their sane value. Each list holds its element twice, so a
+  // reader that sums a list's elements meets the value twice.
   Json WithIntegers(int64_t value, const std::vector<std::string>& keep = {}) const;
 };
 
