@@ -8,6 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/JsonReadWatch.h"
+#include "base/SeamStandIn.h"
+
+namespace Veyrun {
+template class Seam<JsonReadWatch, StandIns::JsonReadWatch>;
+}  // namespace Veyrun
+
 namespace Veyrun::JsonFields {
 namespace {
 
@@ -176,18 +183,31 @@ bool StoreEvery(JsonKind kind, const JsonView& v, void* out) {
 }  // namespace
 
 const Json* Find(const Json& obj, std::string_view key) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Looked(obj, key);
   if (!obj.is_object()) return nullptr;
   auto it = obj.find(key);
   return it == obj.end() ? nullptr : &*it;
 }
 
-JsonView Find(const JsonView& obj, std::string_view key) { return obj.Find(key); }
+JsonView Find(const JsonView& obj, std::string_view key) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
+    if (const Json* tree = obj.Tree()) watch->Looked(*tree, key);
+  return obj.Find(key);
+}
 
 bool IsNull(const Json& value) { return value.is_null(); }
-bool IsObject(const Json& value) { return value.is_object(); }
-bool IsArray(const Json& value) { return value.is_array(); }
+bool IsObject(const Json& value) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Shaped(value, false);
+  return value.is_object();
+}
+bool IsArray(const Json& value) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current()) watch->Shaped(value, true);
+  return value.is_array();
+}
 
 bool Check(JsonKind kind, const JsonView& v, std::string* reason) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
+    if (const Json* tree = v.Tree()) watch->Checked(*tree, kind);
   switch (kind) {
     case JsonKind::Int32List:
     case JsonKind::Int32Slots:
@@ -390,6 +410,8 @@ std::vector<size_t> UnreadablePositions(const JsonView& obj, std::span<const Key
 
 bool ReadKey(const JsonView& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
              std::string* notes, const std::vector<size_t>* leaveOut) {
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
+    if (const Json* tree = obj.Tree()) watch->Expected(*tree, key, kind);
   return ReadPresent(Find(obj, key), key, kind, out, presence, notes, leaveOut);
 }
 
@@ -415,6 +437,9 @@ bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_v
     Note(notes, "not a JSON object");
     return false;
   }
+  if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
+    if (const Json* tree = obj.Tree())
+      for (const FieldSpec& f : fields) watch->Expected(*tree, f.key, f.kind);
   FieldValues room(keys.size(), fields.size());
   JsonView* values = room.fields();
   ValuesOf(fields, keys, obj, room.keys(), values);

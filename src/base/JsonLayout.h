@@ -68,8 +68,15 @@ bool IsNull(const Json& value);
 bool IsObject(const Json& value);
 bool IsArray(const Json& value);
 inline bool IsNull(const JsonView& value) { return value.is_null(); }
-inline bool IsObject(const JsonView& value) { return value.is_object(); }
-inline bool IsArray(const JsonView& value) { return value.is_array(); }
+// A tree's value is asked as one (a watcher hears of it); the fast document's directly.
+inline bool IsObject(const JsonView& value) {
+  const Json* tree = value.Tree();
+  return tree ? IsObject(*tree) : value.is_object();
+}
+inline bool IsArray(const JsonView& value) {
+  const Json* tree = value.Tree();
+  return tree ? IsArray(*tree) : value.is_array();
+}
 void Set(Json& obj, std::string_view key, Json value);
 
 // Appends `note` to `notes` (null: dropped), "; " between notes.

@@ -62,7 +62,7 @@ template <class J>
 auto FindArrayIn(const J& json, const char* key, std::string_view where, int32_t code, JsonPresence presence)
     -> decltype(JsonFields::Find(json, key)) {
   const auto list = JsonFields::Find(json, key);
-  if (list && list->is_array()) return list;
+  if (list && JsonFields::IsArray(*list)) return list;
   if (list && list->is_null() && presence == JsonPresence::OptionalNonNull) return {};
   if (list || presence == JsonPresence::Required || presence == JsonPresence::Id)
     LogMessageProblem(where, code, std::string("key \"") + key + "\" " + (list ? "is not an array" : "missing"));

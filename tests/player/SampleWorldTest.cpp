@@ -4,14 +4,13 @@
 // stand-in gives agrees with the tables.
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ProgramRun.h"
+#include "ShippedPackage.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "framework/audio/IMusicTables.h"
@@ -27,7 +26,6 @@
 #include "models/hero/SkillMainModel.h"
 #include "models/role/PackageModel.h"
 #include "models/role/RoleVo.h"
-#include "platform/assets/Package.h"
 #include "platform/engine/Debug.h"
 #include "player/PlayerSetup.h"
 #include "support/EntryFixture.h"
@@ -67,8 +65,6 @@
 namespace Veyrun::Testing {
 namespace {
 
-constexpr const char* kRoot = "Assets/PackageResources/";
-
 // The error lines of a recording, one a line.
 std::string Errors(const Engine::LogRecorder& log) {
   std::string text;
@@ -90,46 +86,17 @@ class SampleWorldTest : public EntryTest {
     Boot();
     Settings settings;
     PlayerHost::UseShippedPackages(settings);
-    Assets::InitializeParameters parameters;
-    parameters.shippedRoot = settings.Get("assets.shippedRoot");
-    parameters.cacheRoot = cache.path();
-    parameters.publicKeyHex = settings.Get("assets.publicKey");
-    // Nothing is downloaded: the shipped files are all there is.
-    parameters.fetch = [](const std::string&, std::chrono::milliseconds, Assets::FetchStop*) {
-      return Assets::FetchResult{false, 0, {}, "offline"};
-    };
-    std::shared_ptr<Assets::Operation> opened = package.Initialize(parameters);
-    ASSERT_EQ(opened->Status(), Assets::OperationStatus::Succeed) << opened->Error();
+    ASSERT_TRUE(package.Open(settings));
     store = StaticDataPool::instance;
     ASSERT_NE(store, nullptr);
-    LoadTables();
+    log.Clear();
+    package.LoadTables(*store);
+    loadErrors = Errors(log);
+    log.Clear();
   }
   void TearDown() override {
     EntryTest::TearDown();
     layers.End();
-  }
-
-  // The text of a shipped asset; null when the package lacks it.
-  std::shared_ptr<const std::string> Text(const std::string& location) {
-    Assets::AssetHandlePtr handle = package.LoadAssetSync(kRoot + location);
-    const Assets::TextAsset* text = handle ? handle->Get<Assets::TextAsset>() : nullptr;
-    return text ? std::make_shared<const std::string>(text->text) : nullptr;
-  }
-
-  void LoadTables() {
-    log.Clear();
-    std::vector<std::string> urls;
-    std::vector<TableTarget> targets;
-    store->CreateData(urls, targets);
-    for (size_t i = 0; i < urls.size(); ++i) {
-      if (std::shared_ptr<const std::string> text = Text(urls[i]))
-        store->LoadedAsset(*text, targets[i]);
-      else
-        store->AssetMissing(targets[i]);
-    }
-    store->PublishLoad();
-    loadErrors = Errors(log);
-    log.Clear();
   }
 
   // The role the stand-in gives at the login and the world login, dispatched as the client
@@ -142,8 +109,7 @@ class SampleWorldTest : public EntryTest {
   ModelSet& Models() { return *main->dataPool->models; }
 
   InstallScope layers;
-  TempFolder cache{"veyrun-sample-world"};
-  Assets::Package package{"DefaultPackage"};
+  ShippedPackage package;
   StaticDataPool* store = nullptr;
   Engine::LogRecorder log;
   std::string loadErrors;
@@ -171,7 +137,7 @@ TEST_F(SampleWorldTest, EveryExplorationMapLoadsAWalkableGridWithItsStartOnAWalk
   ASSERT_FALSE(store->staticTanSuoMapPool->datapool.empty());
   for (const StaticTanSuoMapVo& row : store->staticTanSuoMapPool->datapool) {
     SCOPED_TRACE("map " + std::to_string(row.id));
-    std::shared_ptr<const std::string> text = Text(row.MapDataAsset());
+    std::shared_ptr<const std::string> text = package.Text(row.MapDataAsset());
     ASSERT_TRUE(text) << row.MapDataAsset() << " is not shipped";
     StaticTanSuoMapDataVo data;
     std::string reason;

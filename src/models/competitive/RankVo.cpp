@@ -41,7 +41,8 @@ enum Extra { kPoses, kHeroes, kSkills, kPoses2, kHeroes2, kSkills2, kTitle, kTit
 template <class Read>
 void OptionalTeam(const JsonView& list, const char* key, std::string* reason, Read&& read) {
   if (!list) return;
-  if (!list.is_array()) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
+  if (!JsonFields::IsArray(list)) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
+  if (const Json* tree = list.Tree()) return read(*tree);
   read(list.ToTree());
 }
 

@@ -57,7 +57,7 @@ bool XueZhanBiWuRoleVo::Update(const Json& json, std::string* reason) {
   // Each list is new with every card; one the card lacks stays (noted).
   auto list = [&](const char* key) -> const Json* {
     const Json* found = JsonFields::Find(json, key);
-    if (found && found->is_array()) return found;
+    if (found && JsonFields::IsArray(*found)) return found;
     JsonFields::Note(reason, std::string("key \"") + key + "\" " + (found ? "is not an array" : "missing"));
     return nullptr;
   };

@@ -30,7 +30,7 @@ bool WeiMianZhanTeams::ReadTeams(const Json& json, std::string* reason) {
   VEYRUN_HOTFIX(&WeiMianZhanTeams::ReadTeams, this, json, reason);
   if (!Layout().Read(*this, json, reason)) return false;
   // Each list is new with every message; one the message lacks stays (noted).
-  if (const Json* heroList = JsonFields::Find(json, "e"); heroList && heroList->is_array()) {
+  if (const Json* heroList = JsonFields::Find(json, "e"); heroList && JsonFields::IsArray(*heroList)) {
     heros.clear();
     Models::NoteEachElement(*heroList, "heroes", "hero", reason, [&](const Json& element, std::string& why) {
       auto hero = std::make_shared<HeroVo>();
@@ -45,7 +45,7 @@ bool WeiMianZhanTeams::ReadTeams(const Json& json, std::string* reason) {
   std::vector<SkillMainLevelVo>* skills[3] = {&skill1, &skill2, &skill3};
   for (int i = 0; i < 3; ++i) {
     const Json* list = JsonFields::Find(json, skillKeys[i]);
-    if (!list || !list->is_array()) {
+    if (!list || !JsonFields::IsArray(*list)) {
       JsonFields::Note(reason, std::string("key \"") + skillKeys[i] + "\" " + (list ? "is not an array" : "missing"));
       continue;
     }

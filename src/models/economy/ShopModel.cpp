@@ -71,7 +71,7 @@ bool ReadPair(const Json& json, const Pair& pair, ShopModel::BuyList& out, std::
   const Json* ids = JsonFields::Find(json, pair.ids);
   const Json* counts = JsonFields::Find(json, pair.counts);
   for (auto [key, value] : {std::pair{pair.ids, ids}, std::pair{pair.counts, counts}}) {
-    if (value && value->is_array()) continue;
+    if (value && JsonFields::IsArray(*value)) continue;
     JsonFields::Note(notes, std::string("key \"") + key + "\" " + (value ? "is not an array" : "missing"));
     return false;
   }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
 #include "core/MyDateTime.h"
@@ -47,8 +48,9 @@ bool ShenGeShiLianModel::Update(const Json& json) {
     KeyedMerge::MergeEach(vos, *trials, TypeOf, KeyedMerge::IdKey<int32_t>{"a"},
                           [this](ShenGeShiLianVo& vo, const Json& element, std::string* notes) {
                             if (!vo.Update(element, notes)) return false;
-                            totalChallengeLevel += vo.progress;
-                            todayChallengeTime += vo.time;
+                            // Sums of outside counts saturate rather than overflow.
+                            totalChallengeLevel = IntMath::SaturatingAdd(totalChallengeLevel, vo.progress);
+                            todayChallengeTime = IntMath::SaturatingAdd(todayChallengeTime, vo.time);
                             if (vo.dailyBox) dailyBox = true;
                             return true;
                           },

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "models/KeyedMerge.h"
 #include "models/MessageReads.h"
@@ -37,7 +38,8 @@ bool ShenHuaShiLianModel::Update(const Json& json) {
     KeyedMerge::MergeEach(vos, *bosses, TypeOf, KeyedMerge::IdKey<int32_t>{"a"},
                           [this](ShenHuaShiLianVo& vo, const Json& element, std::string* notes) {
                             if (!vo.Update(element, notes)) return false;
-                            todayChallengeTime += vo.time;
+                            // A sum of outside counts saturates rather than overflow.
+                            todayChallengeTime = IntMath::SaturatingAdd(todayChallengeTime, vo.time);
                             return true;
                           },
                           {kWhere, 1221, "boss"});

@@ -6,6 +6,7 @@
 
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/Opcodes.h"
 #include "core/packets/EconomyPackets.h"
@@ -245,7 +246,8 @@ void JiTanPanel::ShowOpen() {
   lastOpenNum = openNum;
   const StaticDataPool* t = TableSet();
   const StaticJiTanOpenPool* slots = t ? t->staticJiTanOpenPool.get() : nullptr;
-  const StaticJiTanOpenVo* next = slots ? slots->GetStaticDataVoByOpenNum(openNum + 1) : nullptr;
+  // The slot after the top of the range wraps to one no table holds: every slot is open.
+  const StaticJiTanOpenVo* next = slots ? slots->GetStaticDataVoByOpenNum(IntMath::WrappingAdd(openNum, 1)) : nullptr;
   if (!next) {
     ShowObject(btnOpen, false);
     ShowObject(groupLock, false);
@@ -283,7 +285,7 @@ void JiTanPanel::BtnClick(Engine::GameObject* clicked) {
   }
   JiTanPacket packet;
   packet.operate = JiTanPacket::OPERATE_OPENPOS;
-  packet.num = altar->openNum + 1;
+  packet.num = IntMath::WrappingAdd(altar->openNum, 1);
   main->Send(packet);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
 #include "core/defines/AttributeDefine.h"
@@ -80,7 +81,8 @@ int32_t DailyRewardPanel::ClaimableTotal(const ChenLiePinModel& model, bool logR
 
 int32_t DailyRewardPanel::Waiting(const ChenLiePinModel& model, bool logRepeats) {
   VEYRUN_HOTFIX(&DailyRewardPanel::Waiting, model, logRepeats);
-  return ClaimableTotal(model, logRepeats) - model.lingquZuanShiNum;
+  // A claimed count at either end of the range saturates rather than overflow.
+  return IntMath::SaturatingSub(ClaimableTotal(model, logRepeats), model.lingquZuanShiNum);
 }
 
 bool DailyRewardPanel::OpenIfWaiting() {

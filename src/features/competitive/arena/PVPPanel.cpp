@@ -9,6 +9,7 @@
 #include "base/EventCenter.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
@@ -432,8 +433,9 @@ void PVPPanel::ShowView(const Payload& unused) {
   if (!model || !role) return;
   if (!model->jjcReward.empty())
     if (UIManager* ui = UIManager::Instance()) ui->CreateAsync(PANEL_ID::PVPSeasonResultPanel);
-  shuaxinTime = model->lastFlashTime + kFreeRefreshMs;
-  const bool free = shuaxinTime - Now() <= 0;
+  // A refresh time at either end of the range saturates rather than overflow.
+  shuaxinTime = IntMath::SaturatingAdd(model->lastFlashTime, kFreeRefreshMs);
+  const bool free = IntMath::SaturatingSub(shuaxinTime, Now()) <= 0;
   ShowObject(btnFreeFlesh, free);
   ShowObject(btnFlesh, !free);
 
@@ -465,7 +467,7 @@ void PVPPanel::ShowView(const Payload& unused) {
   }
   ShowZhanLi();
 
-  const int32_t total = model->winTime + model->loseTime;
+  const int32_t total = IntMath::SaturatingAdd(model->winTime, model->loseTime);
   SetText(txtBattleNum, "(共" + std::to_string(total) + "场)");
   SetText(txtWinLose, std::to_string(model->winTime) + "胜 / " + std::to_string(model->loseTime) + "败");
   const double percent = std::floor(static_cast<double>(model->winTime) * 100.0 / (total == 0 ? 1 : total));
@@ -524,7 +526,7 @@ void PVPPanel::CheckJieSuanTime() {
 void PVPPanel::ShowTime() {
   VEYRUN_HOTFIX(&PVPPanel::ShowTime, this);
   const int64_t now = Now();
-  const int64_t remaining = shuaxinTime - now;
+  const int64_t remaining = IntMath::SaturatingSub(shuaxinTime, now);
   const int64_t seconds = remaining < 1000 ? 0 : remaining / 1000;
   SetText(txtFleshTime, AITool::SetNumTo2Lenth(seconds / 60) + "：" + AITool::SetNumTo2Lenth(seconds % 60));
   const bool free = remaining < 1;

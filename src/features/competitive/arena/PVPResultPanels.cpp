@@ -174,7 +174,7 @@ void PVPWinPanel::Start() {
   VEYRUN_HOTFIX(&PVPWinPanel::Start, this);
   BasePanel::Start();
   const int32_t before = PVPPanel::lastJiFen;
-  ShowScore(before, "+" + std::to_string(Score() - before));
+  ShowScore(before, "+" + std::to_string(int64_t{Score()} - before));
   const PVPModel* model = ModelOf(&ModelSet::pvpModel);
   SetText(txtLianSheng, std::to_string(model ? model->linkWinTime : 0));
   const BattleVideoModel* video = ModelOf(&ModelSet::battleVideoModel);
@@ -221,7 +221,7 @@ void PVPFailPanel::Start() {
       if (PVPFailPanel* panel = self.Get()) panel->BtnClick(clicked);
     });
   const int32_t now = Score();
-  ShowScore(now, "-" + std::to_string(PVPPanel::lastJiFen - now));
+  ShowScore(now, "-" + std::to_string(int64_t{PVPPanel::lastJiFen} - now));
   ShowObject(groupInfo, true);
   ShowObject(groupLoad, false);
 }

@@ -70,7 +70,8 @@ std::shared_ptr<HeroVo> SlotHero(const BatVideoRoleVo* side, int slot, int rowBa
     if (!vo || !vo->initPosV2) continue;
     const int x = static_cast<int>(std::trunc(vo->initPosV2->x));
     const int y = static_cast<int>(std::trunc(vo->initPosV2->y));
-    if (x + 5 * (y - rowBase) != slot) continue;
+    // In 64 bits: a cell far off the grid (a broken record) is no slot rather than an overflow.
+    if (int64_t{x} + 5 * (int64_t{y} - rowBase) != slot) continue;
     auto hero = std::make_shared<HeroVo>();
     hero->index = vo->index;
     hero->templateId = vo->templateId;

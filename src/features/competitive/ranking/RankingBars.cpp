@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DropVo.h"
 #include "core/packets/CompetitivePackets.h"
 #include "framework/prefab/Prefab.h"
@@ -152,14 +153,15 @@ int64_t RankingWuXianBossBar::BossHp(int32_t rankId, int32_t level) {
 int64_t RankingWuXianBossBar::DamageShare(int64_t damage, int64_t hp) {
   VEYRUN_HOTFIX(&RankingWuXianBossBar::DamageShare, damage, hp);
   if (hp == 0) return 0;
-  const int64_t share = damage * 100 / hp;
-  return share > 100 ? 100 : share < 0 ? 0 : share;
+  // In 128 bits: a damage from the server near the end of the range is a share, not an overflow.
+  const __int128 share = static_cast<__int128>(damage) * 100 / hp;
+  return share > 100 ? 100 : share < 0 ? 0 : static_cast<int64_t>(share);
 }
 
 int64_t RankingWuXianBossBar::RemainingShare(int64_t damage, int64_t hp) {
   VEYRUN_HOTFIX(&RankingWuXianBossBar::RemainingShare, damage, hp);
-  const int64_t share = hp == 0 ? 0 : (hp - damage) * 100 / hp;
-  return share > 100 ? 100 : share < 1 ? 1 : share;
+  const __int128 share = hp == 0 ? 0 : (static_cast<__int128>(hp) - damage) * 100 / hp;
+  return share > 100 ? 100 : share < 1 ? 1 : static_cast<int64_t>(share);
 }
 
 void RankingWuXianBossBar::Show() {
@@ -167,7 +169,7 @@ void RankingWuXianBossBar::Show() {
   RankingBar::Show();
   if (!rankVo) return;
   const RankVo& entry = *rankVo;
-  SetText(txtDaBaiBossNum, "打败" + std::to_string(entry.jifen - 1) + "个BOSS");
+  SetText(txtDaBaiBossNum, "打败" + std::to_string(IntMath::SaturatingSub(entry.jifen, 1)) + "个BOSS");
   SetText(txtBossHpPfb, "当前BOSS剩余生命值100%");
   const int32_t list = ShownList();
   if (list != RankPacket::WUXIANBOSS && list != RankPacket::ZHONGJI_WUXIANBOSS) return;

@@ -7,6 +7,7 @@
 #include "base/EventSubscriptions.h"
 #include "base/FrameCenterManager.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
@@ -221,10 +222,12 @@ void XueZhanChallengePanel::ShowView(const Payload& unused) {
   SetText(txtJiFen, std::to_string(model->jifen));
   SetText(txtLianSheng, std::to_string(model->linkWinTime));
   const int32_t left = model->battleTime;
+  // In 64 bits: a count from the server far outside the day's is shown whole.
+  const int64_t made = int64_t{kDailyChallenges} - left;
   SetText(txtChallengeNum, std::to_string(left) + "/" + std::to_string(kDailyChallenges));
-  SetText(txtChallengeNum2, std::to_string(kDailyChallenges - left));
+  SetText(txtChallengeNum2, std::to_string(made));
   if (Ui::Sprite* bar = imgProgress.Get())
-    bar->fillAmount = static_cast<float>(kDailyChallenges - left) / static_cast<float>(kDailyChallenges);
+    bar->fillAmount = static_cast<float>(made) / static_cast<float>(kDailyChallenges);
 
   const StaticPVPVo* tier = TierOf(model->jifen);
   if (tier) CompetitiveParts::ShowTierEmblem(rankAnim, imgIcon, imgRankName, tier->icon, tier->lLevel, tier->sLevel);
@@ -254,7 +257,7 @@ void XueZhanChallengePanel::CheckLock(const Payload& unused) {
   endLockTime = model->GetTargetTime(0, 3);
   const RoleVo* role = Role();
   const int64_t now = ServerNow();
-  const bool oldEnough = role && now - role->kaifuTime >= XueZhanModel::kLockAfterOpeningMs;
+  const bool oldEnough = role && IntMath::SaturatingSub(now, role->kaifuTime) >= XueZhanModel::kLockAfterOpeningMs;
   if (!oldEnough || model->bzTime == 0 || model->zzTime == 0) showCountDownTime = hideCountDownTime = endLockTime = 0;
 }
 

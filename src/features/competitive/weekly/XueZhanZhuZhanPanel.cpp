@@ -316,7 +316,8 @@ void XueZhanZhuZhanPanel::ShowCell() {
   if (open)
     for (const StaticXueZhanZhuZhanOpenVo& row : open->datapool)
       if (row.battleTime > battles) {
-        SetText(txtOpen, std::to_string(row.battleTime - battles));
+        // In 64 bits: a count from the server far below the table's is shown whole.
+        SetText(txtOpen, std::to_string(int64_t{row.battleTime} - battles));
         ShowObject(objOpen, true);
         break;
       }

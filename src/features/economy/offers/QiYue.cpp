@@ -93,7 +93,7 @@ std::optional<QiYueState> QiYueCell::StateOf(int32_t id) {
 
 bool QiYueCell::Active(const QiYueState& state, int64_t now) {
   VEYRUN_HOTFIX(&QiYueCell::Active, state, now);
-  return state.endTime - now >= 0;
+  return state.endTime >= now;
 }
 
 int64_t QiYueCell::Now() {
@@ -186,7 +186,7 @@ void QiYueCell::ShowView(const Payload& unused) {
   const bool claimed = state && state->claimed;
   const int64_t now = Now();
 
-  if (end - now < 0) {
+  if (end < now) {
     ShowObject(btnQianYue, true);
     ShowObject(btnXuQian, false);
     ShowObject(btnLingQu, false);

@@ -5,6 +5,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "features/economy/offers/QiYue.h"
@@ -92,7 +93,7 @@ void QiYueTipPanel::ShowView() {
   for (QiYueCell* cell : {yueKaCell.Get(), jiKaCell.Get()}) {
     if (!cell) continue;
     const std::optional<QiYueState> state = QiYueCell::StateOf(cell->id);
-    const int64_t left = state ? state->endTime - now : kShownFromMs - 1;
+    const int64_t left = state ? IntMath::SaturatingSub(state->endTime, now) : kShownFromMs - 1;
     const bool shown = left >= kShownFromMs && left <= kShownToMs;
     cell->gameObject()->SetActive(shown);
     if (shown)

@@ -1,11 +1,14 @@
 #include "features/economy/pass/ZhanLingBuyLevelPanel.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
@@ -40,6 +43,16 @@ using Engine::Debug;
 void SetText(const Engine::Ref<Ui::Label>& label, std::string text) {
   if (Ui::Label* l = label.Get()) l->text = std::move(text);
 }
+
+// The lowest level the pass table holds; levels below it bring no rewards.
+int64_t FirstLevel(const StaticZhanLingPool& table) {
+  int64_t first = std::numeric_limits<int64_t>::max();
+  for (const StaticZhanLingVo& row : table.datapool) first = std::min<int64_t>(first, row.id);
+  return first;
+}
+
+// `a` - `b` of two levels, in 64 bits: a level from the server may lie anywhere in its range.
+int64_t Levels(int32_t a, int32_t b) { return int64_t{a} - b; }
 
 Prefab::Node DialogButton(const char* name, float x, float y, Engine::Ref<Engine::GameObject> P::*field) {
   using namespace Prefab;
@@ -127,7 +140,8 @@ void ZhanLingBuyLevelPanel::OnDestroy() {
 
 void ZhanLingBuyLevelPanel::Init() {
   VEYRUN_HOTFIX(&ZhanLingBuyLevelPanel::Init, this);
-  minLevel = targetLevel = PassLevel() + 1;
+  // After the top of the range there is nothing to buy.
+  minLevel = targetLevel = IntMath::SaturatingAdd(PassLevel(), 1);
   const StaticZhanLingPool* table = ZhanLingHeader::Table();
   if (table && !table->datapool.empty()) {
     maxLevel = table->datapool.back().id;
@@ -147,8 +161,7 @@ void ZhanLingBuyLevelPanel::BtnClick(Engine::GameObject* clicked) {
   if (!clicked) return;
   if (clicked == btnOK.Get()) {
     if (!CanBuy() || waiting_) return;
-    const int32_t levels = targetLevel - PassLevel();
-    const int64_t cost = static_cast<int64_t>(levels) * kDiamondsPerLevel;
+    const int64_t cost = Levels(targetLevel, PassLevel()) * kDiamondsPerLevel;
     const RoleVo* role = ModelOf(&ModelSet::roleVo);
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
@@ -182,7 +195,8 @@ void ZhanLingBuyLevelPanel::OnSlide(SelfSlideBar* bar) {
   if (maxLevel == minLevel) {
     targetLevel = minLevel;
   } else {
-    const float at = bar->NowValue() * static_cast<float>(maxLevel - minLevel) + static_cast<float>(minLevel);
+    const float at =
+        bar->NowValue() * static_cast<float>(Levels(maxLevel, minLevel)) + static_cast<float>(minLevel);
     targetLevel = std::clamp(static_cast<int32_t>(at), minLevel, maxLevel);
   }
   ShowView();
@@ -193,19 +207,22 @@ void ZhanLingBuyLevelPanel::ShowView() {
   const int32_t level = PassLevel();
   SetText(txtNowLevel, std::to_string(targetLevel));
   SetText(txtTargetLevel, std::to_string(targetLevel) + "级");
-  SetText(txtBuyLevel, "购买等级: " + std::to_string(targetLevel - level));
+  SetText(txtBuyLevel, "购买等级: " + std::to_string(Levels(targetLevel, level)));
 
   const ZhanLingModel* model = ZhanLingHeader::Model();
   const bool pay = model && model->pay;
   const StaticZhanLingPool* table = ZhanLingHeader::Table();
   std::vector<DropVo> rewards;
-  int64_t cost = 0;
-  for (int32_t i = level + 1; i <= targetLevel; ++i) {
-    if (const StaticZhanLingVo* row = table ? table->GetStaticDataVo(i) : nullptr) {
-      rewards.insert(rewards.end(), row->reward1.begin(), row->reward1.end());
-      if (pay) rewards.insert(rewards.end(), row->reward2.begin(), row->reward2.end());
+  // Every level bought costs; only the table's levels bring rewards, so a pass level far below
+  // them (a broken message) walks the table's levels alone.
+  const int64_t cost = std::max<int64_t>(0, Levels(targetLevel, level)) * kDiamondsPerLevel;
+  if (table) {
+    for (int64_t i = std::max(int64_t{level} + 1, FirstLevel(*table)); i <= targetLevel; ++i) {
+      if (const StaticZhanLingVo* row = table->GetStaticDataVo(static_cast<int32_t>(i))) {
+        rewards.insert(rewards.end(), row->reward1.begin(), row->reward1.end());
+        if (pay) rewards.insert(rewards.end(), row->reward2.begin(), row->reward2.end());
+      }
     }
-    cost += kDiamondsPerLevel;
   }
   std::vector<IDropItem*> cells;
   for (const auto& cell : dropItems) cells.push_back(cell.Get());
@@ -214,7 +231,9 @@ void ZhanLingBuyLevelPanel::ShowView() {
 
   if (SelfSlideBar* bar = slideBar.Get()) {
     // One level left sits the slider at its end rather than dividing 0 by 0.
-    const float at = maxLevel > minLevel ? static_cast<float>(targetLevel - minLevel) / (maxLevel - minLevel) : 1.0f;
+    const float at = maxLevel > minLevel
+                         ? static_cast<float>(Levels(targetLevel, minLevel)) / static_cast<float>(Levels(maxLevel, minLevel))
+                         : 1.0f;
     bar->SetNowValue(at);
   }
   if (Engine::GameObject* ok = btnOK.Get())
@@ -225,7 +244,8 @@ void ZhanLingBuyLevelPanel::Buy(const Payload& unused) {
   VEYRUN_HOTFIX(&ZhanLingBuyLevelPanel::Buy, this, unused);
   if (!CanBuy() || waiting_) return;
   const int32_t level = PassLevel();
-  if (!ZhanLingHeader::Send(ZhanLingPacket::LEVEL_UP, targetLevel - level, "ZhanLingBuyLevelPanel")) return;
+  if (!ZhanLingHeader::Send(ZhanLingPacket::LEVEL_UP, IntMath::SaturatingSub(targetLevel, level), "ZhanLingBuyLevelPanel"))
+    return;
   waiting_ = true;
   levelAtSend_ = level;
   EventCenter& events = EventCenter::instance();

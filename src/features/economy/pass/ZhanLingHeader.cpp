@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/MyDateTime.h"
@@ -54,7 +55,8 @@ Rows Draw(const Widgets& widgets) {
   if (Ui::Label* label = widgets.txtNowLevel.Get()) label->text = std::to_string(level);
   if (const StaticZhanLingPool* table = Table()) {
     rows.nowVo = table->Hold(table->GetStaticDataVo(level));
-    rows.nextVo = table->Hold(table->GetStaticDataVo(level + 1));
+    // The level after the top of the range wraps to one no table holds: shown as the top.
+    rows.nextVo = table->Hold(table->GetStaticDataVo(IntMath::WrappingAdd(level, 1)));
   }
   Ui::Sprite* bar = widgets.imgExp.Get();
   if (rows.nextVo) {

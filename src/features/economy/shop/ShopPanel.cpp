@@ -7,6 +7,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/AttributeDefine.h"
@@ -382,7 +383,8 @@ void ShopPanel::ShowPlain() {
   const ShopModel* shop = ModelOf(&ModelSet::shopModel);
   const int32_t done = shop ? shop->dayFleshTime : 0;
   SetText(txtFleshNum, "刷新次数：" + std::to_string(done) + "/" + std::to_string(todayShuaXinNum));
-  SetText(txtFreshPrice, std::to_string(RefreshPrice(done + 1)));
+  // After the top of the range the next refresh costs what every refresh past the steps costs.
+  SetText(txtFreshPrice, std::to_string(RefreshPrice(IntMath::SaturatingAdd(done, 1))));
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
   const Engine::Vector2 offset = ClipOffsetOf(*list);
@@ -425,7 +427,7 @@ void ShopPanel::OnFlesh() {
     Tip("今日刷新次数不足。");
     return;
   }
-  const int32_t price = RefreshPrice(done + 1);
+  const int32_t price = RefreshPrice(IntMath::SaturatingAdd(done, 1));
   const RoleVo* role = Role();
   const bool enough = role && role->zuanshi >= price;
   const std::string key = FleshKey(price == 0);

@@ -6,6 +6,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/DataPool.h"
@@ -251,7 +252,7 @@ void WuXianBossBar::ShowView() {
   // Attempts.
   const int32_t used = model ? model->hadAtkNum : 0;
   const int32_t limit = model ? model->couldAtkMaxNum : 0;
-  SetText(txtShengYuCiShu, std::to_string(limit - used));
+  SetText(txtShengYuCiShu, std::to_string(int64_t{limit} - used));
   ShowObject(ptChallenge, used < limit);
 }
 
@@ -396,8 +397,9 @@ Prefab::Node WuXianBossPanel::Describe() {
 
 std::pair<int32_t, int32_t> WuXianBossPanel::Window(int32_t n, int32_t max) {
   VEYRUN_HOTFIX(&WuXianBossPanel::Window, n, max);
-  const int32_t first = std::max(std::min(std::max(n - 1, 1), max - 3), 1);
-  const int32_t last = std::min(std::max(n + 2, 4), max);
+  // Saturating, a level at either end of the range gives the window it would without the limit.
+  const int32_t first = std::max(std::min(std::max(IntMath::SaturatingSub(n, 1), 1), IntMath::SaturatingSub(max, 3)), 1);
+  const int32_t last = std::min(std::max(IntMath::SaturatingAdd(n, 2), 4), max);
   return {first, last};
 }
 
@@ -480,7 +482,7 @@ void WuXianBossPanel::ShowView(const Payload& unused) {
   list->Init();
   list->MoveToIndex(lastLevel != 0 && lastLevel < n ? nowIndex - 1 : nowIndex);
   lastLevel = n;
-  SetText(txtHadBeatBoss, std::to_string(n - 1));
+  SetText(txtHadBeatBoss, std::to_string(int64_t{n} - 1));
 }
 
 void WuXianBossPanel::BtnClick(Engine::GameObject* button) {

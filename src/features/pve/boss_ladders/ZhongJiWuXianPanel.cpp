@@ -334,8 +334,8 @@ void ZhongJiWuXianPanel::ShowView(const Payload& unused) {
   } else {
     Debug::LogWarning("ZhongJiWuXianPanel: no rank row " + std::to_string(model->nowBossWeiJie) + " for the boss");
   }
-  SetText(txtNowLevel, std::to_string(model->nowLevel - 1));
-  SetText(txtCanBatNum, "今日剩余次数" + std::to_string(model->couldAtkMaxNum - model->todayBattleTime) + "次");
+  SetText(txtNowLevel, std::to_string(int64_t{model->nowLevel} - 1));
+  SetText(txtCanBatNum, "今日剩余次数" + std::to_string(int64_t{model->couldAtkMaxNum} - model->todayBattleTime) + "次");
   SetText(txtShowZJWXBuff,
           "次日削弱首领30%属性,当前累计削弱[47ED76]" + std::to_string(model->zjwxmodelNowBuffL) + "%");
   const char* animation = "dong";

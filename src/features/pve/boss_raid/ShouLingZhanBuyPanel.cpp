@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
@@ -242,7 +243,7 @@ int32_t ShouLingZhanZhanDouBuyPanel::Held() {
 
 int32_t ShouLingZhanZhaoHuanBuyPanel::MostOf(int32_t held) {
   VEYRUN_HOTFIX(&ShouLingZhanZhaoHuanBuyPanel::MostOf, held);
-  return kMost - held;
+  return IntMath::SaturatingSub(kMost, held);
 }
 
 int32_t ShouLingZhanZhaoHuanBuyPanel::Held() {

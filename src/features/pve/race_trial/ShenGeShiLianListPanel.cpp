@@ -58,7 +58,7 @@ const StaticShenGeShiLianVo* Stage(int32_t type, const ShenGeShiLianVo* vo, cons
   const StaticShenGeShiLianVo* row = R::StageToShow(type, vo ? vo->progress : 0);
   if (!row)
     Engine::Debug::LogError(std::string(who) + ": race type " + std::to_string(type) + " has no stage row at level " +
-                            std::to_string(vo ? vo->progress + 1 : 1) + " nor below; no stage is shown");
+                            std::to_string(vo ? int64_t{vo->progress} + 1 : 1) + " nor below; no stage is shown");
   return row;
 }
 
@@ -129,7 +129,7 @@ void ShenGeShiLianListCell::ShowView(const Payload& unused) {
   // The model entry is updated in place before the response is raised.
   SetTypeText(txtTitle, R::Title(type));
   SetTypeText(txtLimit, R::LimitText(type));
-  SetText(txtMaxLevel, std::to_string((shenGeShiLianVo ? shenGeShiLianVo->progress : 0) + 1));
+  SetText(txtMaxLevel, std::to_string(int64_t{shenGeShiLianVo ? shenGeShiLianVo->progress : 0} + 1));
   ShowRewards(staticShenGeShiLianVo ? ChenLiePinAttTool::GetDrops(staticShenGeShiLianVo->boxReward, R::kBoxRewardUp)
                                     : std::vector<DropVo>{},
               dropItems, fitWidget);

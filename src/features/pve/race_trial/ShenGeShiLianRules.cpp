@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "framework/tools/text/AITool.h"
@@ -37,7 +38,8 @@ const StaticShenGeShiLianVo* ShenGeShiLianRules::Row(int32_t type, int32_t level
 
 const StaticShenGeShiLianVo* ShenGeShiLianRules::StageToShow(int32_t type, int32_t progress, bool* max) {
   VEYRUN_HOTFIX(&R::StageToShow, type, progress, max);
-  const StaticShenGeShiLianVo* next = Row(type, progress + 1);
+  // The stage after the top of the range wraps to one no table holds: the top is shown.
+  const StaticShenGeShiLianVo* next = Row(type, IntMath::WrappingAdd(progress, 1));
   if (max) *max = next == nullptr;
   return next ? next : Row(type, progress);
 }

@@ -6,6 +6,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/Payload.h"
 #include "battle/core/BattleEndReport.h"
 #include "core/DataPool.h"
@@ -54,8 +55,9 @@ namespace Veyrun::TowerParts {
 
 GuaJi GuaJiAt(int32_t guajiOverSecond, int64_t lastGuaJiTime, int64_t serverTime) {
   GuaJi g;
-  // A clock behind the last claim counts nothing rather than running backwards.
-  g.elapsed = std::max<int64_t>(0, (serverTime - lastGuaJiTime) / 1000);
+  // A clock behind the last claim counts nothing rather than running backwards; a claim time
+  // at either end of the range saturates the difference.
+  g.elapsed = std::max<int64_t>(0, IntMath::SaturatingSub(serverTime, lastGuaJiTime) / 1000);
   g.total = static_cast<int64_t>(guajiOverSecond) + g.elapsed;
   g.shown = std::min<int64_t>(g.total, kMaxGuaDuration);
   if (g.total >= kMaxGuaDuration)
@@ -107,8 +109,9 @@ std::string CountDownText(float duration, float elapsed) {
 }
 
 int32_t FloorsToTicket(int32_t nowLevel) {
-  // The remainder keeps the sign of the floor, as the rule's arithmetic does.
-  return 5 - (nowLevel - 1) % 5;
+  // The remainder keeps the sign of the floor, as the rule's arithmetic does (wrapping below the
+  // lowest floor, as the game's integers do).
+  return 5 - IntMath::WrappingSub(nowLevel, 1) % 5;
 }
 
 std::string HourlyText(float perSecond) { return std::to_string(static_cast<int64_t>(perSecond * 3600.0f)) + "/h"; }
@@ -157,6 +160,8 @@ std::shared_ptr<const StaticBattleEnemyVo> EnemyOf(const StaticWuJinVo* row) {
 }
 
 int64_t ServerTime() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
+
+int64_t MsUntil(int64_t deadline) { return IntMath::SaturatingSub(deadline, ServerTime()); }
 
 bool ReportFight(const Payload& endList, const char* screen, FightReport& out) {
   const auto* held = endList.As<std::shared_ptr<const BattleEndReport>>();

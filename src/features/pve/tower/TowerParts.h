@@ -111,6 +111,9 @@ std::shared_ptr<const StaticWuJinVo> HoldFloor(int32_t level);
 std::shared_ptr<const StaticBattleEnemyVo> EnemyOf(const StaticWuJinVo* row);
 // The server's time now, epoch ms (0 without the data pool).
 int64_t ServerTime();
+// The ms from the server's time to `deadline`, negative once it has passed; a deadline at either
+// end of the range saturates.
+int64_t MsUntil(int64_t deadline);
 
 // Reports a floor fight (request 5 operate 1) from the end report of BattleOnResult, an item the
 // report lacks going as its default; a win also gives its length and the formation's power.

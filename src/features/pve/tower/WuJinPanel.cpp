@@ -7,6 +7,7 @@
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/NumberFormat.h"
 #include "base/TimeLine.h"
 #include "core/defines/AttributeDefine.h"
@@ -362,8 +363,9 @@ void WuJinPanel::ShowView(const Payload& unused) {
   }
   list->Remove();
   const int32_t last = pool->datapool.back().level;
-  const int32_t upper = std::min(last, std::max(nowLevel + 3, 5));
-  const int32_t lower = std::min(last - 4, std::max(nowLevel - 1, 1));
+  // Saturating, a floor at either end of the range gives the window it would without the limit.
+  const int32_t upper = std::min(last, std::max(IntMath::SaturatingAdd(nowLevel, 3), 5));
+  const int32_t lower = std::min(last - 4, std::max(IntMath::SaturatingSub(nowLevel, 1), 1));
   int32_t index = 0;
   nowIndex = 0;
   for (int32_t level = std::max(lower, 1); level <= upper; ++level) {

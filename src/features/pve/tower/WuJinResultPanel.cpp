@@ -111,8 +111,9 @@ void WuJinResultPanel::ShowView(const Payload& unused) {
     Engine::Debug::LogError("WuJinResultPanel: floor " + std::to_string(level) +
                             " has no row in Config/PaTa; no hang-up rates shown");
   }
-  SetText(txtLast, std::to_string(level - 2) + "层");
-  SetText(txtNow, std::to_string(level - 1) + "层");
+  // In 64 bits: a floor from the server at the start of the range is shown whole.
+  SetText(txtLast, std::to_string(int64_t{level} - 2) + "层");
+  SetText(txtNow, std::to_string(int64_t{level} - 1) + "层");
 }
 
 void WuJinResultPanel::StartCheckWuJinLianXu() {

@@ -127,7 +127,7 @@ void WuJinTaskPanel::Update() {
   VEYRUN_HOTFIX(&WuJinTaskPanel::Update, this);
   const WuJinTaskModel* model = ModelOf(&ModelSet::wuJinTaskModel);
   if (!model) return;
-  SetText(txtCountDown, TowerParts::DaysLeftText(model->endTime - TowerParts::ServerTime()));
+  SetText(txtCountDown, TowerParts::DaysLeftText(TowerParts::MsUntil(model->endTime)));
 }
 
 // ---- A task row.

@@ -1,11 +1,13 @@
 #include "features/pve/two_faced_boss/ShuangMianBossPanel.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/GameDefine.h"
@@ -134,8 +136,10 @@ int32_t ShuangMianBossPanel::BossRowId(int32_t day) {
 int64_t ShuangMianBossPanel::MagicFaceTime(int64_t startTime) {
   VEYRUN_HOTFIX(&ShuangMianBossPanel::MagicFaceTime, startTime);
   // The start's calendar day at UTC+8, whatever the device's own zone.
-  const int64_t startDay = FloorDiv(startTime + kUtc8Ms, kDayMs);
-  return (startDay + 3) * kDayMs - kUtc8Ms + kAfterMidnightMs;
+  // A start near either end of the range saturates: past the last whole day, the face never changes.
+  const int64_t magicDay = FloorDiv(IntMath::SaturatingAdd(startTime, kUtc8Ms), kDayMs) + 3;
+  if (magicDay > std::numeric_limits<int64_t>::max() / kDayMs) return std::numeric_limits<int64_t>::max();
+  return magicDay * kDayMs - kUtc8Ms + kAfterMidnightMs;
 }
 
 void ShuangMianBossPanel::Start() {

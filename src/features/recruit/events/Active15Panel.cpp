@@ -438,7 +438,8 @@ void Active15Panel::ShowMenu() {
   // The tab list starts two tabs before the selected day, without scrolling past its ends.
   if (Ui::ScrollView* view = scrollViewMenu.Get()) {
     const float most = std::max(0.0f, kDays * kMenuPitch - kMenuWindow);
-    const float target = -std::clamp((nowSelectDay - 3) * kMenuPitch, 0.0f, most);
+    // In floats: a day from the server far outside the event's fifteen clamps rather than overflow.
+    const float target = -std::clamp((static_cast<float>(nowSelectDay) - 3.0f) * kMenuPitch, 0.0f, most);
     const Ui::Panel* clip = view->gameObject()->GetComponent<Ui::Panel>();
     const float now = clip ? -clip->clipOffset().x : 0.0f;
     view->MoveRelative({target - now, 0, 0});

@@ -6,6 +6,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/DataPool.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
@@ -90,7 +91,7 @@ std::shared_ptr<Active30Vo> KeyTask(const Chain& chain) {
 
 std::string TimeLeft(int64_t endTick, int64_t now) {
   VEYRUN_HOTFIX(&Active30Rules::TimeLeft, endTick, now);
-  const int64_t seconds = std::max<int64_t>(0, endTick - now) / 1000;
+  const int64_t seconds = std::max<int64_t>(0, IntMath::SaturatingSub(endTick, now)) / 1000;
   const MyDateTime left(seconds, 0);
   return std::to_string(left.Day() - 1) + "天 " + AITool::SetNumTo2Lenth(left.Hour()) + "时 " +
          AITool::SetNumTo2Lenth(left._minute) + "分";
@@ -244,7 +245,8 @@ void Active30Box::Show() {
   const Active30Model* model = Model();
   vo = model ? model->GetActive(staticVo->id) : nullptr;
   if (!vo) return;
-  endTick = model->startTime + Active30Rules::kThirtyDaysMs;
+  // A start near the end of the range ends at the end of the range.
+  endTick = IntMath::SaturatingAdd(model->startTime, Active30Rules::kThirtyDaysMs);
   DropItem* first = drop1.Get();
   DropItem* second = drop2.Get();
   const bool after = Now() >= endTick;
@@ -347,7 +349,7 @@ void Active30Panel::Start() {
   BasePanel::Start();
   ShopGoodLook::FitList(myScroller.Get(), topPoint.Get(), btmPoint.Get(), 0);
   const Active30Model* model = Model();
-  endTick = (model ? model->startTime : 0) + Active30Rules::kThirtyDaysMs;
+  endTick = IntMath::SaturatingAdd(model ? model->startTime : 0, Active30Rules::kThirtyDaysMs);
   if (SelectGroup* tabs = radioGroup.Get()) {
     Engine::Ref<P> self(this);
     tabs->callBack = [self](int32_t index) {

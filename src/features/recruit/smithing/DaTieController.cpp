@@ -8,6 +8,7 @@
 
 #include "base/EventCenter.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/packets/EconomyPackets.h"
@@ -449,7 +450,8 @@ void DaTieController::SendEnd(int32_t score, int32_t tie) {
   } else {
     Debug::LogError("DaTieController: no entry object; the end of the game is not reported");
   }
-  if (model) model->sendGameTime = gameTime + 1;
+  // The count the server will hold, wrapping as its integers do.
+  if (model) model->sendGameTime = IntMath::WrappingAdd(gameTime, 1);
 }
 
 void DaTieController::CheckMainTask() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
@@ -208,7 +209,8 @@ void MainWeiJieUpResultPanel::Start() {
   VEYRUN_HOTFIX(&MainWeiJieUpResultPanel::Start, this);
   BasePanel::Start();
   const RoleVo* role = Role();
-  if (lastLevel == -1) lastLevel = (role ? role->level : 0) - 1;
+  // The rank before the lowest wraps to one no table holds, as the game's integers do.
+  if (lastLevel == -1) lastLevel = IntMath::WrappingSub(role ? role->level : 0, 1);
   ShowView();
   Engine::Ref<P> self(this);
   auto click = [self](Engine::GameObject* clicked) {

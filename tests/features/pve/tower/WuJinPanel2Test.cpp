@@ -2,7 +2,9 @@
 // fight in request 5, the record panels after a win, the refusals of the challenge buttons and
 // the download gate above floor 30.
 
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,7 @@ TEST_F(WuJinPanel2Test, FloorsToTheTicketAndTheChestFollowTheFloorAndTheHangUpTi
     int32_t over;     // guajiOverSecond
     int64_t sinceMs;  // server time - lastGuaJiTime
     std::string ticket, label, anim;
+    std::optional<int64_t> claimedAt = {};  // lastGuaJiTime itself, for the ends of the range
   };
   const Case cases[] = {
       {1, 0, 1799'000, "5", "00:29:59", "budong/loop"},
@@ -63,12 +66,16 @@ TEST_F(WuJinPanel2Test, FloorsToTheTicketAndTheChestFollowTheFloorAndTheHangUpTi
       {7, 70000, 0, "4", "18:00:00", "dong2/loop"},
       // A clock behind the last claim counts nothing.
       {8, 100, -5000'000, "3", "00:01:40", "budong/loop"},
+      // A claim at the start of the range is long past: the full 18 hours; one at its end counts
+      // nothing. The floor below the lowest wraps, as the game's integers do.
+      {std::numeric_limits<int32_t>::min(), 0, 0, "3", "18:00:00", "dong2/loop", std::numeric_limits<int64_t>::min()},
+      {9, 0, 0, "2", "00:00:00", "budong/loop", std::numeric_limits<int64_t>::max()},
   };
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.nowLevel);
     Tower().guajiOverSecond = c.over;
-    Tower().lastGuaJiTime = now - c.sinceMs;
+    Tower().lastGuaJiTime = c.claimedAt.value_or(now - c.sinceMs);
     UiObject screen = OpenTower(c.nowLevel);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen.Find("txtDanChouQuan").Text(), c.ticket);

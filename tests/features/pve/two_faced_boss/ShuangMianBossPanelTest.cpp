@@ -3,6 +3,7 @@
 // after the face changes, the skills, the turntable and the tier list.
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ TEST_F(ShuangMianBossPanelTest, TheMagicFaceTakesOverAt00_00_10OfDay4AtUtc8) {
   // A start just before midnight at UTC+8 belongs to that day, not the next.
   EXPECT_EQ(ShuangMianBossPanel::MagicFaceTime(kDay4 - 3 * 86400000 - 1), kDay4 - 86400000 + 10000);
   EXPECT_EQ(ShuangMianBossPanel::MagicFaceTime(kDay4 - 3 * 86400000), kDay4 + 10000);
+  // At the end of the range: the last start whose fourth day the range still holds, and the first
+  // whose is beyond it, which never turns the face.
+  EXPECT_EQ(ShuangMianBossPanel::MagicFaceTime(9'223'372'036'627'199'999), 9'223'372'036'800'010'000);
+  EXPECT_EQ(ShuangMianBossPanel::MagicFaceTime(9'223'372'036'627'200'000), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(ShuangMianBossPanel::MagicFaceTime(std::numeric_limits<int64_t>::max()),
+            std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(ShuangMianBossPanel::MagicFaceTime(std::numeric_limits<int64_t>::min()), -9'223'372'036'598'390'000);
 }
 
 TEST_F(ShuangMianBossPanelTest, TheFaceFollowsTheDay) {

@@ -3,6 +3,7 @@
 // left, chests and claims, and tables and messages with holes.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -195,6 +196,8 @@ TEST_F(Active30PanelTest, TheTimeLeftReadsDaysHoursAndTwoDigitMinutes) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(Active30Rules::TimeLeft(kEventsNow + c.left, kEventsNow), c.text);
   }
+  // An end at the start of the range has long passed.
+  EXPECT_EQ(Active30Rules::TimeLeft(std::numeric_limits<int64_t>::min(), kEventsNow), "0天 00时 00分");
   models->active30Model->startTime =
       kEventsNow - Active30Rules::kThirtyDaysMs + 29 * kDayMs + 23 * kHourMs + 5 * kMinuteMs + 30'000;
   UiObject screen = OpenAndSettle(PANEL_ID::Active30Panel);

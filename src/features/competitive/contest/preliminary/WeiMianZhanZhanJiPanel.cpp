@@ -8,6 +8,7 @@
 #include "base/EventCenter.h"
 #include "base/EventSubscriptions.h"
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "battle/fighter/BattleRoleVo.h"
 #include "battle/fighter/ReplayFighterFactory.h"
 #include "core/DataPool.h"
@@ -175,7 +176,7 @@ void WeiMianZhanZhanJiBar::ShowTime() {
   VEYRUN_HOTFIX(&WeiMianZhanZhanJiBar::ShowTime, this);
   if (!weiMianZhanZhanJiVo) return;
   const int64_t now = DataPool::instance ? DataPool::instance->GetServerTime() : 0;
-  SetText(txtTime, TimeText(now - weiMianZhanZhanJiVo->time));
+  SetText(txtTime, TimeText(IntMath::SaturatingSub(now, weiMianZhanZhanJiVo->time)));
 }
 
 void WeiMianZhanZhanJiBar::BtnClick(Engine::GameObject* clicked) {

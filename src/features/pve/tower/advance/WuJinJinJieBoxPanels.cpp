@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/TimeLine.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
@@ -115,7 +116,8 @@ void WuJinJinJieResultPanel::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&WuJinJinJieResultPanel::ShowView, this, unused);
   const WuJinModel2* model = JinJieParts::Model();
   const int32_t level = model ? model->nowLevel : 0;
-  ShowEveryday("WuJinJinJieResultPanel", level - 1, widgetLast, dropLast);
+  // The floor before the lowest wraps to one no table holds, as the game's integers do.
+  ShowEveryday("WuJinJinJieResultPanel", IntMath::WrappingSub(level, 1), widgetLast, dropLast);
   ShowEveryday("WuJinJinJieResultPanel", level, widgetNow, dropNow);
 }
 
