@@ -191,7 +191,7 @@ const Json* Find(const Json& obj, std::string_view key) {
 
 JsonView Find(const JsonView& obj, std::string_view key) {
   if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
-    if (const Json* tree = obj.Tree()) watch->Looked(*tree, key);
+    if (const Json* tree = obj.TreeValue()) watch->Looked(*tree, key);
   return obj.Find(key);
 }
 
@@ -207,7 +207,7 @@ bool IsArray(const Json& value) {
 
 bool Check(JsonKind kind, const JsonView& v, std::string* reason) {
   if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
-    if (const Json* tree = v.Tree()) watch->Checked(*tree, kind);
+    if (const Json* tree = v.TreeValue()) watch->Checked(*tree, kind);
   switch (kind) {
     case JsonKind::Int32List:
     case JsonKind::Int32Slots:
@@ -411,7 +411,7 @@ std::vector<size_t> UnreadablePositions(const JsonView& obj, std::span<const Key
 bool ReadKey(const JsonView& obj, std::string_view key, JsonKind kind, void* out, JsonPresence presence,
              std::string* notes, const std::vector<size_t>* leaveOut) {
   if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
-    if (const Json* tree = obj.Tree()) watch->Expected(*tree, key, kind);
+    if (const Json* tree = obj.TreeValue()) watch->Expected(*tree, key, kind);
   return ReadPresent(Find(obj, key), key, kind, out, presence, notes, leaveOut);
 }
 
@@ -422,7 +422,7 @@ bool ReadFound(const JsonView& value, std::string_view key, JsonKind kind, void*
 
 bool IdsReadable(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
                  std::string* notes) {
-  if (!obj.is_object()) {
+  if (!IsObject(obj)) {
     Note(notes, "not a JSON object");
     return false;
   }
@@ -433,12 +433,12 @@ bool IdsReadable(std::span<const FieldSpec> fields, std::span<const std::string_
 
 bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, int8_t steps,
                 void* const* out, const JsonView& obj, std::string* notes, JsonView* keyValues) {
-  if (!obj.is_object()) {
+  if (!IsObject(obj)) {
     Note(notes, "not a JSON object");
     return false;
   }
   if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
-    if (const Json* tree = obj.Tree())
+    if (const Json* tree = obj.TreeValue())
       for (const FieldSpec& f : fields) watch->Expected(*tree, f.key, f.kind);
   FieldValues room(keys.size(), fields.size());
   JsonView* values = room.fields();

@@ -70,11 +70,11 @@ bool IsArray(const Json& value);
 inline bool IsNull(const JsonView& value) { return value.is_null(); }
 // A tree's value is asked as one (a watcher hears of it); the fast document's directly.
 inline bool IsObject(const JsonView& value) {
-  const Json* tree = value.Tree();
+  const Json* tree = value.TreeValue();
   return tree ? IsObject(*tree) : value.is_object();
 }
 inline bool IsArray(const JsonView& value) {
-  const Json* tree = value.Tree();
+  const Json* tree = value.TreeValue();
   return tree ? IsArray(*tree) : value.is_array();
 }
 void Set(Json& obj, std::string_view key, Json value);

@@ -142,7 +142,7 @@ class JsonView {
   Iterator end() const;
 
   // The tree the view shows a value of; null for the fast document's values and an absent view.
-  const Json* Tree() const { return kind_ == Backing::Tree ? static_cast<const Json*>(where_) : nullptr; }
+  const Json* TreeValue() const { return kind_ == Backing::Tree ? static_cast<const Json*>(where_) : nullptr; }
 
   // Whether both views show the same value of the same place (not equal contents).
   bool SamePlace(const JsonView& other) const { return where_ == other.where_ && index_ == other.index_; }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/JsonMessage.h"
 #include "base/JsonReadWatch.h"
 #include "core/DataPool.h"
 #include "core/ResponseTable.h"
@@ -135,18 +136,25 @@ bool Grow(Json& message, const std::vector<Recorder::Ask>& asks, std::map<std::s
 }
 
 // Runs `code`'s steps on `message`, all of them (a step after one that refused the message too),
-// with `recorder` watching; what a step threw goes to `thrown` when it is still empty.
+// with `recorder` watching; what a step threw goes to `thrown` when it is still empty. The steps
+// read a message of their own holding a copy of the tree: each ask is moved to the same place of
+// `message` (an ask of a value outside the message stays as it was, found in no index).
 void RunWatched(DataPool& pool, int32_t code, const Json& message, Recorder& recorder, std::string& thrown) {
   recorder.asks.clear();
+  const JsonMessage wrapped{Json(message)};
   JsonReadWatchSeam::Set(&recorder);
   for (const ResponseStep& step : ModelFactorySeam::Get().Responses().Find(code)) {
     try {
-      step.run(pool, message);
+      step.run(pool, wrapped);
     } catch (const std::exception& e) {
       if (thrown.empty()) thrown = std::string(step.name) + ": " + e.what();
     }
   }
   JsonReadWatchSeam::Set(nullptr);
+  std::unordered_map<const Json*, Pointer> copied;
+  Index(wrapped.Tree(), Pointer(), copied);
+  for (Recorder::Ask& ask : recorder.asks)
+    if (auto found = copied.find(ask.value); found != copied.end()) ask.value = &message.at(found->second);
 }
 
 // How many values of `message` the readers asked something of.

@@ -42,7 +42,7 @@ template <class Read>
 void OptionalTeam(const JsonView& list, const char* key, std::string* reason, Read&& read) {
   if (!list) return;
   if (!JsonFields::IsArray(list)) return JsonFields::Note(reason, std::string("key \"") + key + "\": not an array");
-  if (const Json* tree = list.Tree()) return read(*tree);
+  if (const Json* tree = list.TreeValue()) return read(*tree);
   read(list.ToTree());
 }
 
