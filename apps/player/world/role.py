@@ -6,6 +6,8 @@ main skill."""
 
 import json
 
+import economy
+
 from exploration import FIRST_MAP, STORY_TASK, TASKS
 from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
@@ -83,7 +85,8 @@ def login_answer():
 def login_messages():
     """What the stand-in answers a login with after the key, in order: all the loading screen needs
     (the role, its heroes and formations, the map it prepares)."""
-    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills()]
+    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills()] + (
+        economy.login_records())
 
 
 def world_messages():
@@ -122,5 +125,6 @@ def header():
               "// An exploration task: the tasks that follow it (0: none) and its rewards.",
               "struct Task {", "  int32_t id;", "  int32_t next[4];", "  Reward drops[4];", "};",
               "inline constexpr Task kTasks[] = {"] + task_rows() + ["};", ""]
+    lines += economy.server_rows()
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

@@ -74,12 +74,15 @@ SILENT_CLIP = "22050 1 22050\n"
 
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
 # the opening story's typing, a role named.
-SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg"]
+SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
+                 "UI/31-lq-zy"]
+# Music the screens play by its fixed name: the smithing screen's.
+SCREEN_MUSIC = ["bgm/datie"]
 
 
 def music_clips():
     """The clip assets the music rows name and the sound effects: "music/<path>"."""
-    return {clip: SILENT_CLIP for clip in [clip for _, _, clip in MUSIC] + SOUND_EFFECTS}
+    return {clip: SILENT_CLIP for clip in [clip for _, _, clip in MUSIC] + SOUND_EFFECTS + SCREEN_MUSIC}
 
 
 # The blocked words of the naming screens and chat, joined by "、".
