@@ -1,5 +1,5 @@
 // The stand-in game server's economy, as the client sends it: a purchase of a sample shop good
-// within its limit and past it, a battle pass reward claimed twice, claim-all with nothing left,
+// within its limit, on it and past it, a battle pass reward claimed twice, claim-all with nothing left,
 // and a request of the area it does not take; the ledger counts what was charged and paid.
 
 #include <string>
@@ -45,12 +45,11 @@ class EconomyServerTest : public ::testing::Test {
   Session* role = nullptr;
 };
 
-// Good 3 of the sample world: the smithing shop's (shop 12) five experience potions for 50
-// diamonds, two purchases a role.
-constexpr int kGood = 3, kPotion = 10001;
+// Good 2 of the sample world: the daily shop's star stone for 5000 gold, three purchases a role.
+constexpr int kGood = 2, kStarStone = 10003;
 
 TEST_F(EconomyServerTest, APurchaseChargesItsPriceWithinItsLimitAndIsRefusedPastIt) {
-  const int64_t diamonds = role->Amount("f"), potions = BagCount(kPotion);
+  const int64_t gold = role->Amount("g"), stones = BagCount(kStarStone);
   struct Case {
     int num;
     const char* refusal;  // null: made
@@ -58,9 +57,10 @@ TEST_F(EconomyServerTest, APurchaseChargesItsPriceWithinItsLimitAndIsRefusedPast
   };
   const std::vector<Case> cases = {
       {1, nullptr, 1},
-      {1, nullptr, 2},           // exactly on the limit of two
-      {1, "已达购买上限", 2},     // past it
-      {0, "商品3无法购买", 2},    // no pieces
+      {1, nullptr, 2},
+      {1, nullptr, 3},          // exactly on the limit of three
+      {1, "已达购买上限", 3},    // past it
+      {0, "商品2无法购买", 3},   // no pieces
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
@@ -73,33 +73,34 @@ TEST_F(EconomyServerTest, APurchaseChargesItsPriceWithinItsLimitAndIsRefusedPast
       EXPECT_EQ(answer[0]["c"], cases[i].refusal);
     } else {
       EXPECT_EQ(Codes(answer), (std::vector<int>{1004, 1001, 1003, 1052, 1114}));
-      EXPECT_EQ(answer[0], Json::parse(R"({"pd":1004,"a":1,"b":0,"c":"5|10001|5","d":32})"));
-      // Shop 12 counts in the week list ("g" the goods, "h" the pieces bought).
-      EXPECT_EQ(answer[3]["g"], Json::parse("[3]"));
-      EXPECT_EQ(answer[3]["h"], Json::array({cases[i].boughtAfter}));
+      EXPECT_EQ(answer[0], Json::parse(R"({"pd":1004,"a":1,"b":0,"c":"5|10003|1","d":32})"));
+      // The daily shop counts in "b" (the goods) and "c" (the pieces bought).
+      EXPECT_EQ(answer[3]["b"], Json::parse("[2]"));
+      EXPECT_EQ(answer[3]["c"], Json::array({cases[i].boughtAfter}));
     }
-    EXPECT_EQ(role->ledger.Purchases("shop 3"), cases[i].boughtAfter);
+    EXPECT_EQ(role->ledger.Purchases("shop 2"), cases[i].boughtAfter);
   }
-  EXPECT_EQ(role->Amount("f"), diamonds - 100);
-  EXPECT_EQ(role->ledger.Charged("f"), 100);
-  EXPECT_EQ(BagCount(kPotion), potions + 10);
+  EXPECT_EQ(role->Amount("g"), gold - 15000);
+  EXPECT_EQ(role->ledger.Charged("g"), 15000);
+  EXPECT_EQ(BagCount(kStarStone), stones + 3);
   EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(EconomyServerTest, TwoPiecesAtOnceCountTwiceAndADailyGoodMustBeOnOffer) {
-  // Three pieces of a limit of two: refused whole, nothing charged.
-  EXPECT_EQ(Send(Json{{"pktId", 32}, {"operate", 1}, {"id", kGood}, {"num", 3}})[0]["c"], "已达购买上限");
-  EXPECT_EQ(role->ledger.Charged("f"), 0);
+TEST_F(EconomyServerTest, PiecesBoughtAtOnceCountEachAndADailyGoodMustBeOnOffer) {
+  // Four pieces of a limit of three: refused whole, nothing charged.
+  EXPECT_EQ(Send(Json{{"pktId", 32}, {"operate", 1}, {"id", kGood}, {"num", 4}})[0]["c"], "已达购买上限");
+  EXPECT_EQ(role->ledger.Charged("g"), 0);
   const std::vector<Json> two = Send(Json{{"pktId", 32}, {"operate", 1}, {"id", kGood}, {"num", 2}});
   ASSERT_EQ(Codes(two), (std::vector<int>{1004, 1001, 1003, 1052}));
-  EXPECT_EQ(two[0]["c"], "5|10001|10");
-  EXPECT_EQ(role->ledger.Purchases("shop 3"), 2);
-  EXPECT_EQ(role->ledger.Charged("f"), 100);
-  Json* shops = role->Record(1052);
-  (*shops)["a"] = Json::array();  // today's daily offer is empty
+  EXPECT_EQ(two[0]["c"], "5|10003|2");
+  EXPECT_EQ(two[3]["c"], Json::parse("[2]"));
+  EXPECT_EQ(role->ledger.Purchases("shop 2"), 2);
+  EXPECT_EQ(role->ledger.Charged("g"), 10000);
+  // A good off today's offer, and one the world does not sell.
+  (*role->Record(1052))["a"] = Json::array({2});
   EXPECT_EQ(Send(Json{{"pktId", 32}, {"operate", 1}, {"id", 1}, {"num", 1}})[0]["c"], "商品不在今日的货架上");
   EXPECT_EQ(Send(Json{{"pktId", 32}, {"operate", 1}, {"id", 99}, {"num", 1}})[0]["c"], "商品99无法购买");
-  EXPECT_EQ(role->ledger.Charged("f"), 100);
+  EXPECT_EQ(role->ledger.Charged("f"), 0);
 }
 
 TEST_F(EconomyServerTest, APassRewardIsPaidOnceAndOnlyForAReachedLevel) {

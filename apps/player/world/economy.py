@@ -3,7 +3,7 @@ goal and event tasks, recruitment, limited recruitment and forging, smithing and
 
 from battle import MODE_BATTLE
 from collection import EXHIBITS
-from heroes import ATTACK, DIAMOND, EXP_POTION, GOLD, HERO, HEROES, HP, ITEM, RECRUIT_TICKET, STAR_STONE
+from heroes import ATTACK, DIAMOND, EXP_POTION, GOLD, HERO, HEROES, HP, ITEM, ITEMS, RECRUIT_TICKET, STAR_STONE
 from text import Table, atts, bars, hashes, rewards
 
 # Recharge products: id, price in yuan, diamonds, bonus diamonds, name.
@@ -39,12 +39,10 @@ def recharge_tables():
 
 
 # Shop goods: id, shop, the good (kind, id, count), cost type, price, purchase limit, sale, text. Shop 1 is
-# the daily shop (all its goods on today's offer), shop 12 the smithing shop that the exploration
-# screen's smithing button leads to.
-DAY_SHOP, SMITHING_SHOP = 1, 12
+# the daily shop, all its goods on today's offer.
+DAY_SHOP = 1
 SHOP_GOODS = [(1, DAY_SHOP, (ITEM, EXP_POTION, 5), DIAMOND, 50, 5, 100, "经验药水"),
-              (2, DAY_SHOP, (ITEM, STAR_STONE, 1), GOLD, 5000, 3, 80, "升星石"),
-              (3, SMITHING_SHOP, (ITEM, EXP_POTION, 5), DIAMOND, 50, 2, 100, "经验药水")]
+              (2, DAY_SHOP, (ITEM, STAR_STONE, 1), GOLD, 5000, 3, 80, "升星石")]
 
 # Battle pass levels: the experience each needs and its free and paid rewards. Level 0 is the
 # season's start (not listed); a new role stands on level 1.
@@ -181,5 +179,7 @@ def server_rows():
 
 
 def textures():
-    """The texture assets the economy's screens show, path and size: the currencies' icons."""
-    return {"PicRes/itemIcon/icon_%s" % name: (96, 96) for name in ("jinbi", "zuanshi")}
+    """The texture assets the economy's screens show, path and size: the currencies' icons and those
+    of the items the shops sell."""
+    icons = ["icon_jinbi", "icon_zuanshi"] + [icon for id, *_, icon, _, _, _, _ in ITEMS]
+    return {"PicRes/itemIcon/" + icon: (96, 96) for icon in icons}
