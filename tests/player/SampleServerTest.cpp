@@ -3,6 +3,7 @@
 // request before the login), the generic purchase and claim with the charges they count, and the
 // role's progress (a task, a guide, a name) kept for the next login.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 #include "base/Json.h"
 #include "logicserver/core/Answers.h"
+#include "logicserver/core/Cuts.h"
 #include "logicserver/core/SampleServer.h"
 
 namespace Veyrun::StandIn {
@@ -170,6 +172,30 @@ TEST_F(SampleServerTest, TheRolesProgressIsKeptForItsNextLogin) {
   EXPECT_EQ(again[10], Json::parse(R"({"pd":1081,"openIds":[1],"guankaIds":[],"openBtns":[1]})"));
   EXPECT_EQ(Send(Json{{"pktId", 2}}, 1)[0]["b"], Json::parse("[11000009,11000010,11000011,11000001]"));
   EXPECT_TRUE(warnings.empty());
+}
+
+TEST(CutOrdersTest, EachOrderIsTakenOnceByItsRequestAsTheFileGrows) {
+  using When = CutOrders::When;
+  CutOrders cuts;
+  std::vector<std::string> warnings;
+  cuts.Read("before 32\nafter 7", &warnings);  // the second line is still being written
+  EXPECT_EQ(cuts.Take(7), std::nullopt);
+  EXPECT_EQ(cuts.Take(32), When::BeforeAnswer);
+  EXPECT_EQ(cuts.Take(32), std::nullopt) << "used up";
+  cuts.Read("before 32\nafter 7\nduring 5\nafter\nafter 70\n", &warnings);
+  EXPECT_EQ(cuts.Take(32), std::nullopt) << "an order already read is not read again";
+  EXPECT_EQ(cuts.Take(70), When::AfterAnswer);
+  EXPECT_EQ(cuts.Take(7), When::AfterAnswer);
+  EXPECT_EQ(warnings.size(), 2u) << "one warning per line that is no order";
+}
+
+TEST_F(SampleServerTest, TheLedgerLinesSayWhatEachAccountWasCharged) {
+  Login();
+  EXPECT_EQ(server.LedgerLines(), std::vector<std::string>{"walker: nothing"});
+  Send(Json{{"pktId", 32}, {"operate", 1}, {"id", 1}, {"num", 1}});
+  Send(Json{{"pktId", 70}, {"operate", 2}, {"id", 1}});
+  EXPECT_EQ(server.LedgerLines(),
+            std::vector<std::string>{"walker: purchase shop 1 x1; claim pass free 1; charged f 50"});
 }
 
 }  // namespace
