@@ -184,11 +184,10 @@ std::unique_ptr<StandInRoad> StandInRoad::Start(const Settings& settings, const 
       StandInProgram::Start("login-server", settings.Get("standIns.loginServer"),
                             {"--server-id", std::to_string(kServerId)}, road->folder_, cancelled, error);
   if (!road->loginServer_) return nullptr;
-  road->logicServer_ = StandInProgram::Start("logic-server", settings.Get("standIns.logicServer"),
-                                             {"--record", (road->folder_ / kRecordFile).string(), "--cuts",
-                                              (road->folder_ / kCutsFile).string()},
-                                             road->folder_,
-                                             cancelled, error);
+  road->logicServer_ = StandInProgram::Start(
+      "logic-server", settings.Get("standIns.logicServer"),
+      {"--record", (road->folder_ / kRecordFile).string(), "--cuts", (road->folder_ / kCutsFile).string()},
+      road->folder_, cancelled, error);
   if (!road->logicServer_) return nullptr;
 
   // The shipped update-server files, with the list that names the logic server just started.
@@ -222,7 +221,8 @@ void StandInRoad::RelayWarnings() {
     if (out.eof()) break;  // a line still being written: read again, whole, next time
     relayed_ = out.tellg();
     if (line.starts_with(kWarning)) Engine::Debug::LogWarning(EscapeForLog(line.substr(kWarning.size())));
-    if (line.starts_with(kLedger)) Engine::Debug::Log("logicserver ledger " + EscapeForLog(line.substr(kLedger.size())));
+    if (line.starts_with(kLedger))
+      Engine::Debug::Log("logicserver ledger " + EscapeForLog(line.substr(kLedger.size())));
   }
 }
 

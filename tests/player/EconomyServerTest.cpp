@@ -56,16 +56,14 @@ TEST_F(EconomyServerTest, APurchaseChargesItsPriceWithinItsLimitAndIsRefusedPast
     int boughtAfter;
   };
   const std::vector<Case> cases = {
-      {1, nullptr, 1},
-      {1, nullptr, 2},
-      {1, nullptr, 3},          // exactly on the limit of three
-      {1, "已达购买上限", 3},    // past it
-      {0, "商品2无法购买", 3},   // no pieces
+      {1, nullptr, 1},         {1, nullptr, 2}, {1, nullptr, 3},  // exactly on the limit of three
+      {1, "已达购买上限", 3},                                     // past it
+      {0, "商品2无法购买", 3},                                    // no pieces
   };
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
-    const std::vector<Json> answer = Send(Json{{"pIn", 10 + i}, {"pktId", 32}, {"operate", 1}, {"id", kGood},
-                                               {"num", cases[i].num}});
+    const std::vector<Json> answer =
+        Send(Json{{"pIn", 10 + i}, {"pktId", 32}, {"operate", 1}, {"id", kGood}, {"num", cases[i].num}});
     ASSERT_FALSE(answer.empty());
     if (cases[i].refusal) {
       EXPECT_EQ(Codes(answer), (std::vector<int>{1004, 1114}));
@@ -115,11 +113,10 @@ TEST_F(EconomyServerTest, APassRewardIsPaidOnceAndOnlyForAReachedLevel) {
     const char* refusal;
   };
   const std::vector<Case> refused = {
-      {2, 1, "已经领取过了"},       // the second claim
-      {2, 2, "战令等级不足"},       // one above the role's level
-      {3, 1, "尚未购买高级战令"},   // the paid track is not bought
-      {2, 0, "战令等级0不存在"},
-      {6, 0, "没有可领取的奖励"},   // claim-all with the free reward taken and no paid track
+      {2, 1, "已经领取过了"},                                  // the second claim
+      {2, 2, "战令等级不足"},                                  // one above the role's level
+      {3, 1, "尚未购买高级战令"},                              // the paid track is not bought
+      {2, 0, "战令等级0不存在"},  {6, 0, "没有可领取的奖励"},  // claim-all with the free reward taken and no paid track
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.refusal);

@@ -81,8 +81,8 @@ void Buy(Session& session, const Request& request, Answer& answer) {
     answer.Add(RefusalNotice(request.pktId, "商品" + std::to_string(request.Int("id")) + "无法购买"));
     return;
   }
-  const bool onOffer = good->shop != 1 || std::find((*shops)["a"].begin(), (*shops)["a"].end(), Json(good->id)) !=
-                                              (*shops)["a"].end();
+  const bool onOffer =
+      good->shop != 1 || std::find((*shops)["a"].begin(), (*shops)["a"].end(), Json(good->id)) != (*shops)["a"].end();
   const std::string key = "shop " + std::to_string(good->id);
   const int32_t bought = session.ledger.Purchases(key);
   if (!onOffer || bought + pieces > good->limit) {
@@ -104,13 +104,29 @@ const SampleWorld::PassLevel* PassLevelOf(int32_t level) {
   return nullptr;
 }
 
-// A pass reward of `track` ("c" the free one, "d" the paid one).
-Handler ClaimPass(const char* track) {
-  return [track](Session& session, const Request& request, Answer& answer) {
+// The pass's two tracks: the levels whose reward was claimed are listed in "c" (free) and "d" (paid).
+constexpr bool kPaid = true;
+const char* TrackKey(bool paid) { return paid ? "d" : "c"; }
+std::string ClaimKey(bool paid, int32_t level) {
+  return std::string("pass ") + (paid ? "paid " : "free ") + std::to_string(level);
+}
+
+// Pays one track's reward of `row` once, listing the level as claimed in the pass's record.
+bool ClaimLevel(Session& session, Answer& answer, int32_t requestId, Json& pass, const SampleWorld::PassLevel& row,
+                bool paid) {
+  const SampleWorld::Reward& reward = paid ? row.paid : row.free;
+  if (!Claim(session, answer, requestId, ClaimKey(paid, row.level), {{reward.type, reward.id, reward.count}}))
+    return false;
+  pass[TrackKey(paid)].push_back(row.level);
+  return true;
+}
+
+// A pass reward of one track, for the level of the request.
+Handler ClaimPass(bool paid) {
+  return [paid](Session& session, const Request& request, Answer& answer) {
     Json* pass = session.Record(Opcodes::RESPONSE_ZHANLING);
     const int32_t level = request.Int("id");
     const SampleWorld::PassLevel* row = PassLevelOf(level);
-    const bool paid = std::string(track) == "d";
     std::string why;
     if (!pass || !row || level < 1) {
       why = "战令等级" + std::to_string(level) + "不存在";
@@ -123,11 +139,7 @@ Handler ClaimPass(const char* track) {
       answer.Add(RefusalNotice(request.pktId, why));
       return;
     }
-    const SampleWorld::Reward& reward = paid ? row->paid : row->free;
-    const std::string key = std::string("pass ") + (paid ? "paid " : "free ") + std::to_string(level);
-    if (!Claim(session, answer, request.pktId, key, {{reward.type, reward.id, reward.count}})) return;
-    (*pass)[track].push_back(level);
-    answer.Add(*pass);
+    if (ClaimLevel(session, answer, request.pktId, *pass, *row, paid)) answer.Add(*pass);
   };
 }
 
@@ -137,13 +149,9 @@ void ClaimAll(Session& session, const Request& request, Answer& answer) {
   bool claimed = false;
   for (const SampleWorld::PassLevel& row : SampleWorld::kPassLevels) {
     if (!pass || row.level < 1 || row.level > pass->value("a", 0)) continue;
-    for (const char* track : {"c", "d"}) {
-      const bool paid = std::string(track) == "d";
-      const std::string key = std::string("pass ") + (paid ? "paid " : "free ") + std::to_string(row.level);
-      if ((paid && !pass->value("e", false)) || session.ledger.Claimed(key)) continue;
-      const SampleWorld::Reward& reward = paid ? row.paid : row.free;
-      if (!Claim(session, answer, request.pktId, key, {{reward.type, reward.id, reward.count}})) return;
-      (*pass)[track].push_back(row.level);
+    for (const bool paid : {!kPaid, kPaid}) {
+      if ((paid && !pass->value("e", false)) || session.ledger.Claimed(ClaimKey(paid, row.level))) continue;
+      if (!ClaimLevel(session, answer, request.pktId, *pass, row, paid)) return;
       claimed = true;
     }
   }
@@ -158,8 +166,8 @@ void ClaimAll(Session& session, const Request& request, Answer& answer) {
 
 void AddEconomyHandlers(Handlers& handlers) {
   handlers.Add(Opcodes::REQUEST_SHOP, kBuy, Buy);
-  handlers.Add(Opcodes::REQUEST_ZHANLING, kClaimFree, ClaimPass("c"));
-  handlers.Add(Opcodes::REQUEST_ZHANLING, kClaimPaid, ClaimPass("d"));
+  handlers.Add(Opcodes::REQUEST_ZHANLING, kClaimFree, ClaimPass(!kPaid));
+  handlers.Add(Opcodes::REQUEST_ZHANLING, kClaimPaid, ClaimPass(kPaid));
   handlers.Add(Opcodes::REQUEST_ZHANLING, kClaimAll, ClaimAll);
 }
 
