@@ -20,16 +20,6 @@ constexpr int32_t kClaimFree = 2;
 constexpr int32_t kClaimPaid = 3;
 constexpr int32_t kClaimAll = 6;
 
-// The role record key of a cost type (the client's ResourceType); null for one this server
-// does not charge.
-const char* CurrencyOf(int32_t costType) {
-  switch (costType) {
-    case 1: return "g";
-    case 3: return "f";
-    default: return nullptr;
-  }
-}
-
 // The keys of response 1052 that hold a shop's counters: its goods ids and the pieces bought.
 std::pair<const char*, const char*> CounterKeys(int32_t shop) {
   switch (shop) {
@@ -76,7 +66,7 @@ void Buy(Session& session, const Request& request, Answer& answer) {
   const SampleWorld::ShopGood* good = GoodOf(request.Int("id"));
   const int32_t pieces = request.Int("num");
   Json* shops = session.Record(Opcodes::RESPONSE_SHOP);
-  const char* currency = good ? CurrencyOf(good->costType) : nullptr;
+  const char* currency = good ? CurrencyKey(good->costType) : nullptr;
   if (!good || !currency || !shops || pieces < 1) {
     answer.Add(RefusalNotice(request.pktId, "商品" + std::to_string(request.Int("id")) + "无法购买"));
     return;
