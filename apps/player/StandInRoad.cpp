@@ -35,6 +35,8 @@ constexpr std::chrono::seconds kStopTime{5};
 constexpr std::chrono::milliseconds kPoll{10};
 // The logic server's record of its roles, in the stand-ins' folder.
 constexpr const char* kRecordFile = "logic-server.record";
+// The link cuts a road orders, which the logic server reads before each request.
+constexpr const char* kCutsFile = "logic-server.cuts";
 
 std::string ReadAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -182,9 +184,10 @@ std::unique_ptr<StandInRoad> StandInRoad::Start(const Settings& settings, const 
       StandInProgram::Start("login-server", settings.Get("standIns.loginServer"),
                             {"--server-id", std::to_string(kServerId)}, road->folder_, cancelled, error);
   if (!road->loginServer_) return nullptr;
-  road->logicServer_ = StandInProgram::Start("logic-server", settings.Get("standIns.logicServer"),
-                                             {"--record", (road->folder_ / kRecordFile).string()}, road->folder_,
-                                             cancelled, error);
+  road->logicServer_ = StandInProgram::Start(
+      "logic-server", settings.Get("standIns.logicServer"),
+      {"--record", (road->folder_ / kRecordFile).string(), "--cuts", (road->folder_ / kCutsFile).string()},
+      road->folder_, cancelled, error);
   if (!road->logicServer_) return nullptr;
 
   // The shipped update-server files, with the list that names the logic server just started.
@@ -213,11 +216,23 @@ void StandInRoad::RelayWarnings() {
   std::ifstream out(folder_ / "logic-server.out", std::ios::binary);
   if (!out.seekg(relayed_)) return;
   static constexpr std::string_view kWarning = "[warning] ";
+  static constexpr std::string_view kLedger = "[ledger] ";
   for (std::string line; std::getline(out, line);) {
     if (out.eof()) break;  // a line still being written: read again, whole, next time
     relayed_ = out.tellg();
     if (line.starts_with(kWarning)) Engine::Debug::LogWarning(EscapeForLog(line.substr(kWarning.size())));
+    if (line.starts_with(kLedger))
+      Engine::Debug::Log("logicserver ledger " + EscapeForLog(line.substr(kLedger.size())));
   }
+}
+
+bool StandInRoad::OrderCut(const std::string& when, int32_t code, std::string* why) {
+  const fs::path file = folder_ / kCutsFile;
+  // Whole lines, appended: the server reads the orders that grew since it last read.
+  std::ofstream out(file, std::ios::binary | std::ios::app);
+  if (out << when << " " << code << "\n" << std::flush) return true;
+  *why = "cannot write the cut order to " + EscapeForLog(file.string());
+  return false;
 }
 
 std::string StandInRoad::Record() const { return ReadAll(folder_ / kRecordFile); }

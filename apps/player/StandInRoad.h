@@ -75,8 +75,11 @@ class StandInRoad {
   // A preferences store of the run, in its folder: a new player's.
   std::filesystem::path prefsPath() const { return folder_ / "prefs.sqlite"; }
   // Logs, as warnings of the player, the "[warning]" lines the logic server has printed since the
-  // last call (a request it refused, say).
+  // last call (a request it refused, say), and its "[ledger]" lines as plain lines.
   void RelayWarnings();
+  // Orders the logic server to cut the link at the next request `code`: "before" its answer goes
+  // out, or "after" it. False, with the reason, when the order cannot be written.
+  bool OrderCut(const std::string& when, int32_t code, std::string* why);
   // The logic server's record of the roles it keeps; empty before the first request.
   std::string Record() const;
   const StandInProgram& loginServer() const { return *loginServer_; }

@@ -228,6 +228,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<RoadWalker> walker;
   if (road) {
     walker = std::make_unique<RoadWalker>(std::move(*road), std::cout);
+    if (standIns)
+      walker->SetCutter([&standIns](const std::string& when, int32_t code, std::string* why) {
+        return standIns->OrderCut(when, code, why);
+      });
     DataPool::traceDispatch = true;
     realTime = options.paced;
   }

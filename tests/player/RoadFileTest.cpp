@@ -41,10 +41,11 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
                    "guide\n"
                    "guide btnZhaoMu\n"
                    "walk 12 -3\n"
-                   "wait 0.5\n",
+                   "wait 0.5\n"
+                   "cut after 32\n",
                    road, &error))
       << error;
-  ASSERT_EQ(road.steps.size(), 13u);
+  ASSERT_EQ(road.steps.size(), 14u);
   const RoadStep& tap = road.steps[0];
   EXPECT_EQ(tap.kind, Kind::Tap);
   EXPECT_EQ(tap.target, "UIRoot/Center/0: TanSuoSmallTaskBar3");
@@ -67,6 +68,9 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
   EXPECT_EQ(road.steps[11].x, 12);
   EXPECT_EQ(road.steps[11].y, -3);
   EXPECT_EQ(road.steps[12].seconds, 0.5);
+  EXPECT_EQ(road.steps[13].kind, Kind::Cut);
+  EXPECT_EQ(road.steps[13].target, "after");
+  EXPECT_EQ(road.steps[13].id, 32);
 }
 
 TEST(RoadFileTest, ALineThatIsNoStepIsNamedWithItsNumber) {
@@ -86,6 +90,8 @@ TEST(RoadFileTest, ALineThatIsNoStepIsNamedWithItsNumber) {
       {"walk 3\n", "walk line 1: a cell (X Y, two whole numbers) is missing: walk 3"},
       {"wait -1\n", "walk line 1: a number of seconds is missing: wait -1"},
       {"limit 0\n", "walk line 1: a number of seconds above 0 is missing: limit 0"},
+      {"cut during 32\n", "walk line 1: \"before\" or \"after\" and a request code (a whole number) are missing"},
+      {"cut before\n", "walk line 1: \"before\" or \"after\" and a request code (a whole number) are missing"},
       {"# nothing but this\n", "walk: no step"},
   };
   for (const Case& c : cases) {
@@ -118,7 +124,7 @@ TEST(RoadFileTest, ARoadWalksTheRoadsItNamesInPlace) {
 }
 
 TEST(RoadFileTest, TheShippedRoadsRead) {
-  for (const char* name : {kDefaultRoad, kLoginRoad}) {
+  for (const char* name : {kDefaultRoad, kLoginRoad, "first-session-faults"}) {
     SCOPED_TRACE(name);
     Road road;
     std::string error;

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,36 @@ TEST_F(RoadWalkerTest, AStepOutOfGameTimeEndsTheWalkWithWhatItWaitedFor) {
   EXPECT_NE(text.find("road: the top screen, no screen is open; every scene:\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nRoot/txtName pos=(0,0,0) label("), std::string::npos) << text;
   EXPECT_EQ(walker.Closing(), "") << "the time-out said it";
+}
+
+TEST_F(RoadWalkerTest, ACutIsOrderedThroughTheStandInsAndWaitsWithoutThem) {
+  std::vector<std::string> orders;
+  RoadWalker walker(Steps("cut before 32\ncut after 70\n"), out);
+  walker.SetCutter([&orders](const std::string& when, int32_t code, std::string* why) {
+    if (code == 70 && orders.size() == 1) {
+      *why = "the control file cannot be written";
+      orders.push_back("refused");
+      return false;
+    }
+    orders.push_back(when + " " + std::to_string(code));
+    return true;
+  });
+  walker.Check();
+  EXPECT_EQ(walker.stepsPassed(), 1u);
+  walker.Check();  // an order that cannot be written is tried again
+  EXPECT_EQ(walker.stepsPassed(), 1u);
+  walker.Check();
+  EXPECT_EQ(walker.state(), RoadWalker::State::Arrived);
+  EXPECT_EQ(orders, (std::vector<std::string>{"before 32", "refused", "after 70"}));
+
+  // On a real server nothing takes the order: the step runs out of its time, saying so.
+  std::ostringstream alone;
+  RoadWalker unserved(Steps("limit 1\ncut before 32\n"), alone);
+  Engine::Player::RunFrames(5, 0.25);
+  EXPECT_EQ(unserved.state(), RoadWalker::State::TimedOut);
+  EXPECT_NE(alone.str().find("road: it waited for the cut to be ordered (no stand-in game server to order it from)"),
+            std::string::npos)
+      << alone.str();
 }
 
 TEST_F(RoadWalkerTest, TheRecordLineHashesTheWholeRecord) {

@@ -3,6 +3,7 @@
 // request before the login), the generic purchase and claim with the charges they count, and the
 // role's progress (a task, a guide, a name) kept for the next login.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 #include "base/Json.h"
 #include "logicserver/core/Answers.h"
+#include "logicserver/core/Cuts.h"
 #include "logicserver/core/SampleServer.h"
 
 namespace Veyrun::StandIn {
@@ -41,7 +43,7 @@ class SampleServerTest : public ::testing::Test {
 
 TEST_F(SampleServerTest, TheLoginGivesANewRoleAndTheWorldLoginEndsTheStartSequence) {
   const std::vector<Json> login = Login();
-  EXPECT_EQ(Codes(login), (std::vector<int>{1006, 1000, 1001, 1025, 1003, 1047, 1201, 1208, 1081, 1114}));
+  EXPECT_EQ(Codes(login), (std::vector<int>{1006, 1000, 1001, 1025, 1003, 1047, 1201, 1208, 1052, 1225, 1081, 1114}));
   EXPECT_EQ(login[1]["roleName"], login[2]["b"]) << "a new role's name is its id";
   EXPECT_EQ(login.back()["a"], 1) << "the login's number";
 
@@ -150,7 +152,8 @@ TEST_F(SampleServerTest, TheRolesProgressIsKeptForItsNextLogin) {
   std::vector<Json> finished = Send(Json{{"pIn", 5}, {"pktId", 51}, {"operate", 4}, {"id", 11000001}});
   ASSERT_EQ(Codes(finished), (std::vector<int>{1202, 1114}));
   EXPECT_EQ(finished[0]["a"], Json::parse(R"([{"a":1,"b":0}])"));
-  EXPECT_EQ(finished[0]["b"], Json::parse("[11000001]"));
+  // Behind the prologue's tab steps, which a new role has finished.
+  EXPECT_EQ(finished[0]["b"], Json::parse("[11000009,11000010,11000011,11000001]"));
   EXPECT_EQ(Send(Json{{"pktId", 51}, {"operate", 4}, {"id", 11000001}})[0]["a"], kNoticeText);
   // A forced guide's start by its own request, and a guide's end carried on another request.
   Send(Json{{"pIn", 6}, {"pktId", 246}, {"id", 1}});
@@ -166,9 +169,33 @@ TEST_F(SampleServerTest, TheRolesProgressIsKeptForItsNextLogin) {
   const std::vector<Json> again = Login(1);
   EXPECT_EQ(again[1]["roleName"], "旅者");
   EXPECT_EQ(again[6]["c"], 100) << "where the avatar stood";
-  EXPECT_EQ(again[8], Json::parse(R"({"pd":1081,"openIds":[1],"guankaIds":[],"openBtns":[1]})"));
-  EXPECT_EQ(Send(Json{{"pktId", 2}}, 1)[0]["b"], Json::parse("[11000001]"));
+  EXPECT_EQ(again[10], Json::parse(R"({"pd":1081,"openIds":[1],"guankaIds":[],"openBtns":[1]})"));
+  EXPECT_EQ(Send(Json{{"pktId", 2}}, 1)[0]["b"], Json::parse("[11000009,11000010,11000011,11000001]"));
   EXPECT_TRUE(warnings.empty());
+}
+
+TEST(CutOrdersTest, EachOrderIsTakenOnceByItsRequestAsTheFileGrows) {
+  using When = CutOrders::When;
+  CutOrders cuts;
+  std::vector<std::string> warnings;
+  cuts.Read("before 32\nafter 7", &warnings);  // the second line is still being written
+  EXPECT_EQ(cuts.Take(7), std::nullopt);
+  EXPECT_EQ(cuts.Take(32), When::BeforeAnswer);
+  EXPECT_EQ(cuts.Take(32), std::nullopt) << "used up";
+  cuts.Read("before 32\nafter 7\nduring 5\nafter\nafter 70\n", &warnings);
+  EXPECT_EQ(cuts.Take(32), std::nullopt) << "an order already read is not read again";
+  EXPECT_EQ(cuts.Take(70), When::AfterAnswer);
+  EXPECT_EQ(cuts.Take(7), When::AfterAnswer);
+  EXPECT_EQ(warnings.size(), 2u) << "one warning per line that is no order";
+}
+
+TEST_F(SampleServerTest, TheLedgerLinesSayWhatEachAccountWasCharged) {
+  Login();
+  EXPECT_EQ(server.LedgerLines(), std::vector<std::string>{"walker: nothing"});
+  Send(Json{{"pktId", 32}, {"operate", 1}, {"id", 1}, {"num", 1}});
+  Send(Json{{"pktId", 70}, {"operate", 2}, {"id", 1}});
+  EXPECT_EQ(server.LedgerLines(),
+            std::vector<std::string>{"walker: purchase shop 1 x1; claim pass free 1; charged f 50"});
 }
 
 }  // namespace

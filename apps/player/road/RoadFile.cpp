@@ -17,7 +17,7 @@ using Kind = RoadStep::Kind;
 
 // What each kind takes after its word.
 // OptionalName: an object's name, which may hold blanks ("0: TanSuoSmallTaskBar3").
-enum class Takes { Path, PathAndText, Id, Name, Text, OptionalName, Cell, Seconds };
+enum class Takes { Path, PathAndText, Id, Name, Text, OptionalName, Cell, Seconds, Cut };
 
 struct KindRow {
   std::string_view word;
@@ -32,6 +32,7 @@ constexpr KindRow kKinds[] = {
     {"scene", Kind::Scene, Takes::Name},      {"log", Kind::Log, Takes::Text},
     {"answer", Kind::Answer, Takes::Text},    {"guide", Kind::Guide, Takes::OptionalName},
     {"walk", Kind::Walk, Takes::Cell},        {"wait", Kind::Wait, Takes::Seconds},
+    {"cut", Kind::Cut, Takes::Cut},
 };
 
 std::string_view Trim(std::string_view text) {
@@ -145,6 +146,14 @@ std::string TakeArguments(const KindRow& row, std::string_view rest, const RoadW
     }
     case Takes::Seconds:
       return Seconds(rest, step.seconds) ? std::string() : "a number of seconds is missing";
+    case Takes::Cut: {
+      const size_t blank = rest.find(' ');
+      step.target = rest.substr(0, blank);
+      if ((step.target != "before" && step.target != "after") || blank == std::string_view::npos ||
+          !Number(Trim(rest.substr(blank + 1)), step.id))
+        return "\"before\" or \"after\" and a request code (a whole number) are missing";
+      return {};
+    }
   }
   return "unknown arguments";
 }

@@ -22,6 +22,8 @@
 //   limit SECONDS              the time limit of every step after it in this file (30 s of game
 //                              time before the first); not a step itself
 //   road NAME                  the steps of the road NAME (NAME.road beside this one), walked here
+//   cut before|after CODE      have the stand-in game server cut the link at the next request
+//                              CODE: once it is handled, before its answer goes out, or after it
 
 #if VEYRUN_DEV_TOOLS
 
@@ -37,17 +39,18 @@ inline constexpr const char* kDefaultRoad = "first-session";
 inline constexpr const char* kLoginRoad = "login";
 
 struct RoadStep {
-  enum class Kind { Tap, Type, See, Label, Screen, Closed, Scene, Log, Answer, Guide, Walk, Wait };
+  enum class Kind { Tap, Type, See, Label, Screen, Closed, Scene, Log, Answer, Guide, Walk, Wait, Cut };
   Kind kind = Kind::Wait;
   // The line as written, the road file it is in and its number there (from 1).
   std::string line;
   std::string file;
   int lineNumber = 0;
-  // PATH, NAME (scene, guide target) or the text of log and answer.
+  // PATH, NAME (scene, guide target), the text of log and answer, or when a cut falls ("before",
+  // "after").
   std::string target;
   // TEXT of type and label.
   std::string text;
-  // ID, X, Y or SECONDS.
+  // ID (a panel id, a cut's request code), X, Y or SECONDS.
   int32_t id = 0;
   int32_t x = 0;
   int32_t y = 0;

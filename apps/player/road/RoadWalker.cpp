@@ -152,6 +152,12 @@ bool RoadWalker::Try(const RoadStep& step, std::string& waiting) {
     case Kind::Wait:
       waiting = Seconds(step.seconds) + " s of game time to pass";
       return Now() - stepStart_ >= step.seconds;
+    case Kind::Cut: {
+      std::string why = "no stand-in game server to order it from";
+      if (cutter_ && cutter_(step.target, step.id, &why)) return true;
+      waiting = "the cut to be ordered (" + why + ")";
+      return false;
+    }
   }
   return false;
 }

@@ -11,9 +11,12 @@
 #if VEYRUN_DEV_TOOLS
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +37,12 @@ class RoadWalker {
   ~RoadWalker();
   RoadWalker(const RoadWalker&) = delete;
   RoadWalker& operator=(const RoadWalker&) = delete;
+
+  // Orders a cut of the link to the game server (step `cut`): "before" or "after" the answer to
+  // the next request `code`; false, with the reason, when it cannot be ordered.
+  using Cutter = std::function<bool(const std::string& when, int32_t code, std::string* why)>;
+  // Without one (a run on a real server) a cut step waits until its time runs out.
+  void SetCutter(Cutter cutter) { cutter_ = std::move(cutter); }
 
   State state() const { return state_; }
   size_t stepsPassed() const { return next_; }
@@ -76,6 +85,7 @@ class RoadWalker {
   std::vector<Event> events_;
   // A log or scene step passed: what came after what it found waits for the next steps.
   bool keepEvents_ = false;
+  Cutter cutter_;
   int hook_ = -1;
   int sink_ = -1;
   int sceneListener_ = -1;

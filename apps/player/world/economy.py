@@ -3,7 +3,7 @@ goal and event tasks, recruitment, limited recruitment and forging, smithing and
 
 from battle import MODE_BATTLE
 from collection import EXHIBITS
-from heroes import ATTACK, DIAMOND, EXP_POTION, GOLD, HERO, HEROES, HP, ITEM, RECRUIT_TICKET, STAR_STONE
+from heroes import ATTACK, DIAMOND, EXP_POTION, GOLD, HERO, HEROES, HP, ITEM, ITEMS, RECRUIT_TICKET, STAR_STONE
 from text import Table, atts, bars, hashes, rewards
 
 # Recharge products: id, price in yuan, diamonds, bonus diamonds, name.
@@ -38,18 +38,30 @@ def recharge_tables():
     ]
 
 
+# Shop goods: id, shop, the good (kind, id, count), cost type, price, purchase limit, sale, text. Shop 1 is
+# the daily shop, all its goods on today's offer.
+DAY_SHOP = 1
+SHOP_GOODS = [(1, DAY_SHOP, (ITEM, EXP_POTION, 5), DIAMOND, 50, 5, 100, "经验药水"),
+              (2, DAY_SHOP, (ITEM, STAR_STONE, 1), GOLD, 5000, 3, 80, "升星石")]
+
+# Battle pass levels: the experience each needs and its free and paid rewards. Level 0 is the
+# season's start (not listed); a new role stands on level 1.
+PASS_LEVELS = [(0, 0, (), ())] + [(l, 100 * l, ((GOLD, 0, 500 * l),), ((DIAMOND, 0, 20 * l),)) for l in range(1, 4)]
+PASS_LEVEL = 1
+
+
 def shop_tables():
     return [
         Table("Shop", ["id", "shopId", "item", "groupId", "costType", "price", "buyNum", "showRate", "sale", "desc",
                        "shuaxinType"],
-              [[1, 1, bars(ITEM, EXP_POTION, 5), 1, DIAMOND, 50, 5, 100, 100, "经验药水", 1],
-               [2, 1, bars(ITEM, STAR_STONE, 1), 1, GOLD, 5000, 3, 100, 80, "升星石", 1]]),
+              [[id, shop, bars(*good), 1, cost, price, limit, 100, sale, desc, 1]
+               for id, shop, good, cost, price, limit, sale, desc in SHOP_GOODS]),
         Table("BuyGold", ["time", "gold", "rmb", "critRate"],
               [[1, 10000, 0, 10], [2, 10000, 20, 10], [3, 10000, 50, 10]]),
         Table("QianDao", ["day", "drops"], [[d, rewards((GOLD, 0, 1000 * d))] for d in range(1, 8)]),
         Table("QianDao30", ["day", "drops"], [[d, rewards((DIAMOND, 0, 10 * d))] for d in range(1, 31)]),
         Table("ZhanLingJiangLi", ["id", "exp", "reward1", "reward2"],
-              [[l, 100 * l, rewards((GOLD, 0, 500 * l)), rewards((DIAMOND, 0, 20 * l))] for l in range(1, 4)]),
+              [[l, exp, rewards(*free), rewards(*paid)] for l, exp, free, paid in PASS_LEVELS]),
     ]
 
 
@@ -135,3 +147,39 @@ def altar_tables():
 
 def tables():
     return recharge_tables() + shop_tables() + task_tables() + recruit_tables() + altar_tables()
+
+
+def login_records():
+    """The economy's records of a new role at login: the shops' counters (response 1052: the daily
+    shop's offer "a", every list of counters empty, no refresh used) and the battle pass (response
+    1225: its level, no experience, nothing claimed, the paid track not bought, no tasks)."""
+    counters = {key: [] for key in "bcdeghijklmnopqrstuvwx"}
+    shop = dict(pd=1052, a=[id for id, shop, *_ in SHOP_GOODS if shop == DAY_SHOP], f=0, **counters)
+    return [shop, dict(pd=1225, a=PASS_LEVEL, b=0, c=[], d=[], e=False, als=[])]
+
+
+def server_rows():
+    """The shop goods and pass levels as the stand-in server charges and pays them, as C++ lines."""
+    def reward(items):
+        assert len(items) <= 1, "one reward a good and a track"
+        return "%d, %d, %d" % (items[0] if items else (0, 0, 0))
+
+    lines = ["// A shop good: its shop, the good, its cost type and price per piece, its purchase limit.",
+             "struct ShopGood {", "  int32_t id, shop;", "  Reward good;", "  int32_t costType, price, limit;", "};",
+             "inline constexpr ShopGood kShopGoods[] = {"]
+    lines += ["    {%d, %d, {%s}, %d, %d, %d}," % (id, shop, reward([good]), cost, price, limit)
+              for id, shop, good, cost, price, limit, _, _ in SHOP_GOODS]
+    lines += ["};", "",
+              "// A battle pass level: its free and its paid reward.",
+              "struct PassLevel {", "  int32_t level;", "  Reward free, paid;", "};",
+              "inline constexpr PassLevel kPassLevels[] = {"]
+    for l, _, free, paid in PASS_LEVELS:
+        lines.append("    {%d, {%s}, {%s}}," % (l, reward(free), reward(paid)))
+    return lines + ["};", ""]
+
+
+def textures():
+    """The texture assets the economy's screens show, path and size: the currencies' icons and those
+    of the items the shops sell."""
+    icons = ["icon_jinbi", "icon_zuanshi"] + [icon for id, *_, icon, _, _, _, _ in ITEMS]
+    return {"PicRes/itemIcon/" + icon: (96, 96) for icon in icons}

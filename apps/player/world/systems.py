@@ -1,7 +1,7 @@
 """The game's systems: blocked words, music, emoji, regions, random names, the feature unlocks,
 the guides and the test ages."""
 
-from exploration import FIRST_TASK, LAST_TASK
+from exploration import LAST_TASK
 from text import Table, bars, hashes
 
 # Music: id, name, clip. Music 2 is the default of a new role, played on the first map.
@@ -11,7 +11,7 @@ MUSIC = [(0, "默认", "bgm_default"), (1, "荒原", "bgm_huangyuan"), (2, "森�
 RANK, TASK, TOWER = 1, 2, 3
 # Features that open step by step: id, kinds, ids, panel, name.
 UNLOCKS = [(1, (RANK,), (2,), 358, "蛮荒试炼"), (2, (RANK,), (2,), 359, "竞技场"),
-           (3, (RANK, TASK), (3, LAST_TASK), 398, "血战"), (4, (TASK,), (FIRST_TASK,), 46, "商店")]
+           (3, (RANK, TASK), (3, LAST_TASK), 398, "血战"), (4, (RANK,), (1,), 46, "商店")]
 
 
 def tables():
@@ -73,8 +73,10 @@ SILENT_CLIP = "22050 1 22050\n"
 
 
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
-# the opening story's typing, a role named.
-SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg"]
+# the opening story's typing, a role named, a reward claimed, the home city's zoom in and out, a
+# purchase.
+SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
+                 "UI/31-lq-zy", "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/34-sdgm"]
 
 
 def music_clips():

@@ -39,6 +39,18 @@ std::string SampleServer::Describe() const {
   return text;
 }
 
+std::vector<std::string> SampleServer::LedgerLines() const {
+  std::vector<std::string> lines;
+  for (const auto& [account, session] : sessions_) {
+    std::string books = session.ledger.Describe();
+    if (books.empty()) books = "nothing\n";
+    books.pop_back();
+    for (size_t at = books.find('\n'); at != std::string::npos; at = books.find('\n', at)) books.replace(at, 1, "; ");
+    lines.push_back(account + ": " + books);
+  }
+  return lines;
+}
+
 void SampleServer::Refuse(const Request& request, const std::string& why, Answer& answer) {
   ++refused_;
   if (warn_) warn_(why);

@@ -33,6 +33,9 @@ class SampleServer {
   Session* SessionOf(const std::string& account);
   // Every role as the server records it, in account order.
   std::string Describe() const;
+  // What the server charged and paid each account, one line each in account order: "ACCOUNT:
+  // its ledger's lines joined by "; "" ("nothing" before anything).
+  std::vector<std::string> LedgerLines() const;
   // Requests refused since the start.
   int refused() const { return refused_; }
 

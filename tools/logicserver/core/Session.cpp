@@ -10,7 +10,14 @@ namespace {
 // Reward kinds this server pays (the client's ResourceType): role currencies by their record key.
 constexpr int32_t kGold = 1, kStamina = 2, kDiamond = 3, kItem = 5;
 
-const char* CurrencyOf(int32_t type) {
+bool Holds(const Json& list, int32_t id) {
+  if (!list.is_array()) return false;
+  return std::any_of(list.begin(), list.end(), [id](const Json& v) { return v.is_number_integer() && v == id; });
+}
+
+}  // namespace
+
+const char* CurrencyKey(int32_t type) {
   switch (type) {
     case kGold: return "g";
     case kStamina: return "e";
@@ -18,13 +25,6 @@ const char* CurrencyOf(int32_t type) {
     default: return nullptr;
   }
 }
-
-bool Holds(const Json& list, int32_t id) {
-  if (!list.is_array()) return false;
-  return std::any_of(list.begin(), list.end(), [id](const Json& v) { return v.is_number_integer() && v == id; });
-}
-
-}  // namespace
 
 std::string RewardText(const Rewards& rewards) {
   std::string text;
@@ -78,13 +78,13 @@ void Session::AddAmount(const char* currency, int64_t delta) {
 
 bool Session::Pay(const Rewards& rewards, std::string* why) {
   for (const Reward& r : rewards) {
-    if (r.type != kItem && !CurrencyOf(r.type)) {
+    if (r.type != kItem && !CurrencyKey(r.type)) {
       *why = "reward kind " + std::to_string(r.type) + " is not paid by this server";
       return false;
     }
   }
   for (const Reward& r : rewards) {
-    if (const char* currency = CurrencyOf(r.type)) {
+    if (const char* currency = CurrencyKey(r.type)) {
       AddAmount(currency, r.count);
       continue;
     }

@@ -25,6 +25,9 @@ struct Reward {
 using Rewards = std::vector<Reward>;
 // The reward text of a notice: "type|id|count" items joined by "#".
 std::string RewardText(const Rewards& rewards);
+// The role record key of a currency kind (the client's ResourceType: gold "g", stamina "e",
+// diamonds "f"); null for a kind that is no currency of the role record.
+const char* CurrencyKey(int32_t type);
 
 struct Session {
   // A new role of the sample world for `account`.

@@ -7,8 +7,9 @@
 namespace Veyrun::StandIn {
 namespace {
 
-// The server clock this server gives: a fixed moment, so that every run sees the same dates.
-constexpr int64_t kServerTime = 1700000000000;
+// The server clock this server gives: a fixed moment, so that every run sees the same dates; one
+// after the battle pass's first season opened (1 September 2024), so that the pass is shown.
+constexpr int64_t kServerTime = 1735700000000;
 // The key later requests are signed with.
 constexpr const char* kKey = "KEY";
 
