@@ -1,15 +1,14 @@
-// The exploration world's requests (51, and 52 a progress claim): the avatar's moves and the fog it lifts, saved on the
-// map's record without an answer (the client has drawn them already), an opened treasure box,
-// which pays its rewards once, and a finished task, which pays the task's rewards once, hands
-// out the tasks that follow it in the sample world's chain and answers with the new task list.
-// A move to a cell off the map, blocked, or cut off from where the avatar stood is refused and
-// not saved; so is a box that is not on the avatar's map, was opened, or is out of its reach, and
-// a task the role does not hold, or has finished. A progress goal pays once it is met, a
-// milestone box once the map's claimed goals reach its points, each once.
+// The exploration world's requests (51, and 52 a progress claim): the avatar's moves and the fog
+// it lifts, saved on the map's record without an answer (the client has drawn them already), an
+// opened treasure box, which pays its rewards once, and a finished task, which pays the task's
+// rewards once, hands out the tasks that follow it in the sample world's chain and answers with
+// the new task list. A move to a cell off the map or blocked is refused and not saved; so is a box
+// that is not on the avatar's map, was opened, or is out of reach of the avatar's last reported
+// position, and a task the role does not hold, or has finished. A progress goal pays once it is
+// met, a milestone box once the map's claimed goals reach its points.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -62,33 +61,12 @@ struct Cell {
 // The grid cell of a scene-local position (x, z), as the client places it.
 Cell CellOf(const SampleWorld::Map& map, int32_t x, int32_t z) {
   const double cell = map.cell;
-  return {static_cast<int32_t>(std::floor(x / cell)), static_cast<int32_t>(std::floor((z + cell / 2) / kDepthScale / cell))};
+  return {static_cast<int32_t>(std::floor(x / cell)),
+          static_cast<int32_t>(std::floor((z + cell / 2) / kDepthScale / cell))};
 }
 
 bool Walkable(const SampleWorld::Map& map, Cell c) {
   return c.x >= 0 && c.y >= 0 && c.x < map.width && c.y < map.height && map.walk[c.y * map.width + c.x] == '0';
-}
-
-// Whether `to` is walkable and joined to `from` by walkable cells (steps to the eight neighbours).
-bool Reachable(const SampleWorld::Map& map, Cell from, Cell to) {
-  if (!Walkable(map, to)) return false;
-  if (!Walkable(map, from)) return true;  // a start off the walk layer: no path to check from
-  std::vector<bool> seen(static_cast<size_t>(map.width * map.height));
-  std::deque<Cell> open{from};
-  seen[static_cast<size_t>(from.y * map.width + from.x)] = true;
-  while (!open.empty()) {
-    const Cell c = open.front();
-    open.pop_front();
-    if (c.x == to.x && c.y == to.y) return true;
-    for (int32_t dy = -1; dy <= 1; ++dy)
-      for (int32_t dx = -1; dx <= 1; ++dx) {
-        const Cell next{c.x + dx, c.y + dy};
-        if (!Walkable(map, next) || seen[static_cast<size_t>(next.y * map.width + next.x)]) continue;
-        seen[static_cast<size_t>(next.y * map.width + next.x)] = true;
-        open.push_back(next);
-      }
-  }
-  return false;
 }
 
 void Move(Session& session, const Request& request, Answer& answer) {
@@ -100,8 +78,7 @@ void Move(Session& session, const Request& request, Answer& answer) {
     answer.Add(RefusalNotice(request.pktId, "不在探索地图上"));
     return;
   }
-  const Cell from = CellOf(*map, world->value("c", 0), world->value("d", 0));
-  if (!Reachable(*map, from, CellOf(*map, x, z))) {
+  if (!Walkable(*map, CellOf(*map, x, z))) {
     answer.Add(RefusalNotice(request.pktId, "无法到达该位置"));
     return;
   }
@@ -148,8 +125,7 @@ void OpenBox(Session& session, const Request& request, Answer& answer) {
   if (!box || !map || !grid || box->mapId != grid->id) return refuse("宝箱" + std::to_string(id) + "不在当前地图");
   if (Lists((*map)["e"], id)) return refuse("宝箱已经打开过了");
   const Cell at = CellOf(*grid, world->value("c", 0), world->value("d", 0));
-  if (std::abs(at.x - box->x) > kBoxReach || std::abs(at.y - box->y) > kBoxReach)
-    return refuse("离宝箱太远了");
+  if (std::abs(at.x - box->x) > kBoxReach || std::abs(at.y - box->y) > kBoxReach) return refuse("离宝箱太远了");
   Rewards drops;
   for (const SampleWorld::Reward& drop : box->drops)
     if (drop.type != 0) drops.push_back({drop.type, drop.id, drop.count});
