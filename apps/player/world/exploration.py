@@ -37,6 +37,7 @@ class Map:
 # Cells of the first map.
 CHIEF, SCOUT = 1, 2  # NPCs
 WOLF_PACK, WOLF_DEN = 11, 12  # enemy cells
+NORMAL_ENEMY, LORD_ENEMY = 1, 3  # enemy kinds
 CHEST = 21  # a resource
 CHEST_DROPS = [(DIAMOND, 0, 20)]
 TOWER = 31  # a building
@@ -112,10 +113,11 @@ def cell_tables():
         npcs.append([id, FIRST_MAP.id, rx, ry, 0, 0, 0, "", resource, hero, 0, 180, talk, "", True, "", rx, ry, "",
                      False, bars(0, 0), hashes(*tasks), True, "", ""])
     enemies = []
-    for id, x, y, battle, enemy, name in ((WOLF_PACK, 16, 12, FIRST_BATTLE, WOLF, "狼群"),
-                                          (WOLF_DEN, 26, 12, BOSS_BATTLE, WOLF_KING, "狼王")):
+    # An enemy's info: its rank (a main-character rank row), its wave (the first of one) and its kind.
+    for id, x, y, battle, enemy, name, rank, kind in ((WOLF_PACK, 16, 12, FIRST_BATTLE, WOLF, "狼群", 1, NORMAL_ENEMY),
+                                                      (WOLF_DEN, 26, 12, BOSS_BATTLE, WOLF_KING, "狼王", 2, LORD_ENEMY)):
         rx, ry = real(x, y)
-        enemies.append([id, FIRST_MAP.id, rx, ry, 5, 0, 0, 0, 0, battle, 0, name, "", 3,
+        enemies.append([id, FIRST_MAP.id, rx, ry, 5, 0, 0, 0, 0, battle, 0, name, hashes(rank, 0, bars(1, 1), kind), 3,
                         rewards((GOLD, 0, 200)), enemy, 2, 0, 180, "", "", 0, "", 0, 0, "", bars(0, 0), "", -1])
     cx, cy = real(CHEST_X, CHEST_Y)
     tx, ty = real(20, 6)
@@ -203,10 +205,10 @@ def map_texts():
 
 
 # The pictures of the art rows' speakers (their "uiResource"), the progress rows' icons and the
-# reward icons of gold and diamonds that the exploration's cards show.
+# icons of gold, diamonds and stamina (a fight's cost) that the exploration's cards show.
 SPEAKERS = ["head_chief", "head_scout", "head_wolf"]
 PROGRESS_ICONS = ["icon_task", "icon_enemy", "icon_box"]
-GOLD_ICON, DIAMOND_ICON = "icon_jinbi", "icon_zuanshi"
+GOLD_ICON, DIAMOND_ICON, STAMINA_ICON = "icon_jinbi", "icon_zuanshi", "icon_tili"
 
 
 def textures():
@@ -218,5 +220,5 @@ def textures():
         art["PicRes/xiaoditu/" + m.file] = (640, 402)
     art.update({"PicRes/suisuinianhero/" + name: (256, 256) for name in SPEAKERS})
     art.update({"PicRes/TanSuoProgress/" + name: (64, 64) for name in PROGRESS_ICONS})
-    art.update({"PicRes/itemIcon/" + name: (96, 96) for name in (GOLD_ICON, DIAMOND_ICON)})
+    art.update({"PicRes/itemIcon/" + name: (96, 96) for name in (GOLD_ICON, DIAMOND_ICON, STAMINA_ICON)})
     return art

@@ -73,9 +73,10 @@ SILENT_CLIP = "22050 1 22050\n"
 
 
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
-# the opening story's typing, a role named, an exploration task taken, a reward's icon flying in.
+# the opening story's typing, a role named, an exploration task taken, a reward's icon flying in,
+# an enemy's card opened.
 SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
-                 "UI/5-ksrw", "UI/34-sdgm"]
+                 "UI/5-ksrw", "UI/34-sdgm", "UI/9-yd"]
 
 
 def music_clips():
