@@ -8,6 +8,7 @@
 // met, a milestone box once the map's claimed goals reach its points.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -38,20 +39,24 @@ constexpr double kDepthScale = 1.3054;
 // (at most four cells at the fastest pace) past that report, to the box's front (two cells off).
 constexpr int32_t kBoxReach = 6;
 
-const SampleWorld::Task* TaskRow(int32_t id) {
-  for (const SampleWorld::Task& task : SampleWorld::kTasks)
-    if (task.id == id) return &task;
+// The row of `id` in a table of the sample world; null when none.
+template <class Row, size_t N>
+const Row* RowOf(const Row (&rows)[N], int32_t id) {
+  for (const Row& row : rows)
+    if (row.id == id) return &row;
   return nullptr;
+}
+
+// A row's rewards as the claim pays them (kind 0 ends a row's list).
+Rewards RewardsOf(const SampleWorld::Reward (&drops)[4]) {
+  Rewards rewards;
+  for (const SampleWorld::Reward& drop : drops)
+    if (drop.type != 0) rewards.push_back({drop.type, drop.id, drop.count});
+  return rewards;
 }
 
 bool Lists(const Json& list, int32_t id) {
   return list.is_array() && std::find(list.begin(), list.end(), Json(id)) != list.end();
-}
-
-const SampleWorld::Map* MapRow(int32_t id) {
-  for (const SampleWorld::Map& map : SampleWorld::kMaps)
-    if (map.id == id) return &map;
-  return nullptr;
 }
 
 struct Cell {
@@ -72,7 +77,7 @@ bool Walkable(const SampleWorld::Map& map, Cell c) {
 void Move(Session& session, const Request& request, Answer& answer) {
   Json* world = session.Record(1201);
   if (!world) return;
-  const SampleWorld::Map* map = MapRow(world->value("b", -1));
+  const SampleWorld::Map* map = RowOf(SampleWorld::kMaps, world->value("b", -1));
   const int32_t x = request.Int("x"), z = request.Int("y");
   if (!map) {
     answer.Add(RefusalNotice(request.pktId, "不在探索地图上"));
@@ -107,28 +112,20 @@ Handler LiftFog(const char* key) {
   };
 }
 
-const SampleWorld::Box* BoxRow(int32_t id) {
-  for (const SampleWorld::Box& box : SampleWorld::kBoxes)
-    if (box.id == id) return &box;
-  return nullptr;
-}
-
 // Opens a box of the avatar's map within its reach: its rewards are a claim, paid once; the map's
 // record lists it as opened and is the answer's last message.
 void OpenBox(Session& session, const Request& request, Answer& answer) {
   const int32_t id = request.Int("id");
-  const SampleWorld::Box* box = BoxRow(id);
+  const SampleWorld::Box* box = RowOf(SampleWorld::kBoxes, id);
   Json* world = session.Record(1201);
   Json* map = NowMap(session);
-  const SampleWorld::Map* grid = world ? MapRow(world->value("b", -1)) : nullptr;
+  const SampleWorld::Map* grid = world ? RowOf(SampleWorld::kMaps, world->value("b", -1)) : nullptr;
   const auto refuse = [&](const std::string& why) { answer.Add(RefusalNotice(request.pktId, why)); };
   if (!box || !map || !grid || box->mapId != grid->id) return refuse("宝箱" + std::to_string(id) + "不在当前地图");
   if (Lists((*map)["e"], id)) return refuse("宝箱已经打开过了");
   const Cell at = CellOf(*grid, world->value("c", 0), world->value("d", 0));
   if (std::abs(at.x - box->x) > kBoxReach || std::abs(at.y - box->y) > kBoxReach) return refuse("离宝箱太远了");
-  Rewards drops;
-  for (const SampleWorld::Reward& drop : box->drops)
-    if (drop.type != 0) drops.push_back({drop.type, drop.id, drop.count});
+  const Rewards drops = RewardsOf(box->drops);
   if (!Claim(session, answer, request.pktId, "box " + std::to_string(id), drops)) return;
   (*map)["e"].push_back(id);
   answer.Add(*world);
@@ -136,14 +133,12 @@ void OpenBox(Session& session, const Request& request, Answer& answer) {
 
 void FinishTask(Session& session, const Request& request, Answer& answer) {
   const int32_t id = request.Int("id");
-  const SampleWorld::Task* row = TaskRow(id);
+  const SampleWorld::Task* row = RowOf(SampleWorld::kTasks, id);
   if (!row || !session.TaskHeld(id) || session.TaskFinished(id)) {
     answer.Add(RefusalNotice(request.pktId, "任务" + std::to_string(id) + "不可完成"));
     return;
   }
-  Rewards drops;
-  for (const SampleWorld::Reward& drop : row->drops)
-    if (drop.type != 0) drops.push_back({drop.type, drop.id, drop.count});
+  const Rewards drops = RewardsOf(row->drops);
   // The rewards are a claim: a task reported twice pays once.
   if (!drops.empty() && !Claim(session, answer, request.pktId, "task " + std::to_string(id), drops)) return;
   Json& held = session.tasks["a"];
@@ -154,12 +149,6 @@ void FinishTask(Session& session, const Request& request, Answer& answer) {
     if (next != 0 && !session.TaskHeld(next) && !session.TaskFinished(next))
       held.push_back(Json{{"a", next}, {"b", 0}});
   answer.Add(session.tasks);
-}
-
-const SampleWorld::Progress* ProgressRow(int32_t id) {
-  for (const SampleWorld::Progress& row : SampleWorld::kProgress)
-    if (row.id == id) return &row;
-  return nullptr;
 }
 
 // Whether a goal's tasks are finished, its enemies defeated ("d") or its boxes opened ("e").
@@ -188,7 +177,7 @@ int32_t ClaimedPoints(const Json& map) {
 // answer's last message.
 void ClaimProgress(Session& session, const Request& request, Answer& answer) {
   const int32_t id = request.Int("id");
-  const SampleWorld::Progress* row = ProgressRow(id);
+  const SampleWorld::Progress* row = RowOf(SampleWorld::kProgress, id);
   Json* world = session.Record(1201);
   Json* map = nullptr;
   if (world && row)
@@ -198,9 +187,7 @@ void ClaimProgress(Session& session, const Request& request, Answer& answer) {
   if (!row || !map) return refuse("探索进度" + std::to_string(id) + "不存在");
   const bool milestone = row->type == kMilestone;
   if (milestone ? ClaimedPoints(*map) < row->param[0] : !GoalMet(session, *map, *row)) return refuse("探索进度未完成");
-  Rewards drops;
-  for (const SampleWorld::Reward& drop : row->drops)
-    if (drop.type != 0) drops.push_back({drop.type, drop.id, drop.count});
+  const Rewards drops = RewardsOf(row->drops);
   if (!Claim(session, answer, request.pktId, "progress " + std::to_string(id), drops)) return;
   (*map)[milestone ? "f" : "g"].push_back(id);
   answer.Add(*world);
