@@ -74,9 +74,9 @@ SILENT_CLIP = "22050 1 22050\n"
 
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
 # the opening story's typing, a role named, a reward claimed, the home city's zoom in and out, a
-# purchase.
+# purchase, an exploration task taken, an enemy's card opened.
 SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
-                 "UI/31-lq-zy", "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/34-sdgm"]
+                 "UI/31-lq-zy", "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/34-sdgm", "UI/5-ksrw", "UI/9-yd"]
 
 
 def music_clips():
