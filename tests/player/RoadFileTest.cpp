@@ -41,10 +41,11 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
                    "guide\n"
                    "guide btnZhaoMu\n"
                    "walk 12 -3\n"
-                   "wait 0.5\n",
+                   "wait 0.5\n"
+                   "touch 3DSceneManager/Scenes/ZhaoMuScene/card0/tc/card/btnInfo\n",
                    road, &error))
       << error;
-  ASSERT_EQ(road.steps.size(), 13u);
+  ASSERT_EQ(road.steps.size(), 14u);
   const RoadStep& tap = road.steps[0];
   EXPECT_EQ(tap.kind, Kind::Tap);
   EXPECT_EQ(tap.target, "UIRoot/Center/0: TanSuoSmallTaskBar3");
@@ -67,6 +68,8 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
   EXPECT_EQ(road.steps[11].x, 12);
   EXPECT_EQ(road.steps[11].y, -3);
   EXPECT_EQ(road.steps[12].seconds, 0.5);
+  EXPECT_EQ(road.steps[13].kind, Kind::Touch);
+  EXPECT_EQ(road.steps[13].target, "3DSceneManager/Scenes/ZhaoMuScene/card0/tc/card/btnInfo");
 }
 
 TEST(RoadFileTest, ALineThatIsNoStepIsNamedWithItsNumber) {

@@ -32,6 +32,7 @@ constexpr KindRow kKinds[] = {
     {"scene", Kind::Scene, Takes::Name},      {"log", Kind::Log, Takes::Text},
     {"answer", Kind::Answer, Takes::Text},    {"guide", Kind::Guide, Takes::OptionalName},
     {"walk", Kind::Walk, Takes::Cell},        {"wait", Kind::Wait, Takes::Seconds},
+    {"touch", Kind::Touch, Takes::Path},
 };
 
 std::string_view Trim(std::string_view text) {

@@ -149,6 +149,8 @@ bool RoadWalker::Try(const RoadStep& step, std::string& waiting) {
     }
     case Kind::Walk:
       return RoadMap::Walk(step.x, step.y, walkPhase_, waiting);
+    case Kind::Touch:
+      return RoadMap::Touch(step.target, walkPhase_, waiting);
     case Kind::Wait:
       waiting = Seconds(step.seconds) + " s of game time to pass";
       return Now() - stepStart_ >= step.seconds;

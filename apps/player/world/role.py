@@ -6,8 +6,9 @@ main skill."""
 
 import json
 
-from exploration import FIRST_MAP, STORY_TASK, TASKS
-from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
+from exploration import FIRST_MAP, STORY_TASK, TAB_TASKS, TASKS
+from economy import recruit_header
+from heroes import DUPLICATE_FRAGMENTS, EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
 # A new role's name is its id until the player names it.
 ROLE_ID = "r1"
@@ -31,15 +32,17 @@ def role_info():
     return dict(pd=1001, **keys)
 
 
+def hero_record(hero, index):
+    """A hero as it joins: at rank 1 and its template's stars, its equipment at level 1, every skill
+    at level 1."""
+    skills = [hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill]
+    return dict(a=hero.id, b=index, c=1, d=hero.star, e=0, f=0, g=1, h=1, i=1, j=1000, k=0, l=0, n=0,
+                attProVos=[dict(a=HP, b=0, c=1000), dict(a=ATTACK, b=0, c=100)],
+                skills=[dict(a=id, b=1, c=True) for id in skills])
+
+
 def heroes():
-    """At rank 1 and their template's stars, their equipment at level 1, every skill at level 1."""
-    records = []
-    for hero in OWNED:
-        skills = [hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill]
-        records.append(dict(a=hero.id, b=hero_index(hero), c=1, d=hero.star, e=0, f=0, g=1, h=1, i=1, j=1000, k=0, l=0,
-                            n=0, attProVos=[dict(a=HP, b=0, c=1000), dict(a=ATTACK, b=0, c=100)],
-                            skills=[dict(a=id, b=1, c=True) for id in skills]))
-    return dict(pd=1025, a=0, heros=records)
+    return dict(pd=1025, a=0, heros=[hero_record(hero, hero_index(hero)) for hero in OWNED])
 
 
 def bag():
@@ -68,8 +71,9 @@ def world_map():
 
 
 def tasks():
-    """A new role holds the opening story's task only; the chain follows from there."""
-    return dict(pd=1202, a=[dict(a=STORY_TASK, b=0)], b=[])
+    """A new role holds the opening story's task only; the chain follows from there. The prologue's
+    steps that open the main screen's tabs are behind it."""
+    return dict(pd=1202, a=[dict(a=STORY_TASK, b=0)], b=[t[0] for t in TAB_TASKS])
 
 
 def main_skills():
@@ -105,6 +109,18 @@ def task_rows():
     return rows
 
 
+def hero_header():
+    """Every hero of the world as the server hands it out: its record as it joins (index 0, for the
+    server to number), and the fragments it turns into when the role has it already."""
+    lines = ["// A hero: its template, its record as it joins, the fragments a second one turns into.",
+             "struct Hero {", "  int32_t id;", "  const char* record;", "  int32_t fragment, fragments;", "};",
+             "inline constexpr Hero kHeroes[] = {"]
+    for hero in HEROES:
+        text = json.dumps(hero_record(hero, 0), ensure_ascii=False, separators=(",", ":"))
+        lines.append('    {%d, R"json(%s)json", %d, %d},' % (hero.id, text, hero.fragment, DUPLICATE_FRAGMENTS))
+    return lines + ["};", ""]
+
+
 def header():
     lines = ["// Written by apps/player/world/generate.py from the sample world; edit the world, not this file.",
              "#pragma once", "", "#include <cstdint>", "", "namespace Veyrun::SampleWorld {", ""]
@@ -122,5 +138,6 @@ def header():
               "// An exploration task: the tasks that follow it (0: none) and its rewards.",
               "struct Task {", "  int32_t id;", "  int32_t next[4];", "  Reward drops[4];", "};",
               "inline constexpr Task kTasks[] = {"] + task_rows() + ["};", ""]
+    lines += hero_header() + recruit_header()
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

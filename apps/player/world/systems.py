@@ -75,6 +75,10 @@ SILENT_CLIP = "22050 1 22050\n"
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
 # the opening story's typing, a role named.
 SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg"]
+# The recruitment screen's opening and closing, a hero obtained (high and plain quality), a ten
+# draw's animation and card flip.
+SOUND_EFFECTS += ["UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/27-ck-ck", "UI/26-hdjs", "UI/24-ck-dh",
+                  "UI/25-ck-fp"]
 
 
 def music_clips():
