@@ -42,10 +42,11 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
                    "guide btnZhaoMu\n"
                    "walk 12 -3\n"
                    "wait 0.5\n"
-                   "touch 3DSceneManager/Scenes/ZhaoMuScene/card0/tc/card/btnInfo\n",
+                   "touch 3DSceneManager/Scenes/ZhaoMuScene/card0/tc/card/btnInfo\n"
+                   "hold UIRoot/Center/0: HeroPanel/btnTiSheng 1.5\n",
                    road, &error))
       << error;
-  ASSERT_EQ(road.steps.size(), 14u);
+  ASSERT_EQ(road.steps.size(), 15u);
   const RoadStep& tap = road.steps[0];
   EXPECT_EQ(tap.kind, Kind::Tap);
   EXPECT_EQ(tap.target, "UIRoot/Center/0: TanSuoSmallTaskBar3");
@@ -70,6 +71,9 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
   EXPECT_EQ(road.steps[12].seconds, 0.5);
   EXPECT_EQ(road.steps[13].kind, Kind::Touch);
   EXPECT_EQ(road.steps[13].target, "3DSceneManager/Scenes/ZhaoMuScene/card0/tc/card/btnInfo");
+  EXPECT_EQ(road.steps[14].kind, Kind::Hold);
+  EXPECT_EQ(road.steps[14].target, "UIRoot/Center/0: HeroPanel/btnTiSheng") << "a path with a blank";
+  EXPECT_EQ(road.steps[14].seconds, 1.5);
 }
 
 TEST(RoadFileTest, ALineThatIsNoStepIsNamedWithItsNumber) {
@@ -88,6 +92,7 @@ TEST(RoadFileTest, ALineThatIsNoStepIsNamedWithItsNumber) {
       {"scene Main Scene\n", "walk line 1: one name is missing"},
       {"walk 3\n", "walk line 1: a cell (X Y, two whole numbers) is missing: walk 3"},
       {"wait -1\n", "walk line 1: a number of seconds is missing: wait -1"},
+      {"hold A/btnTiSheng\n", "walk line 1: a path and a number of seconds are missing: hold A/btnTiSheng"},
       {"limit 0\n", "walk line 1: a number of seconds above 0 is missing: limit 0"},
       {"# nothing but this\n", "walk: no step"},
   };

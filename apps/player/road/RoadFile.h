@@ -20,6 +20,8 @@
 //                              until the avatar stands on it
 //   touch PATH                 tap the 3D object at PATH where the camera of its scene's touch
 //                              listener shows it
+//   hold PATH SECONDS          press the object at PATH once it is there, active, and takes the
+//                              press; lift the finger after that much game time
 //   wait SECONDS               let that much game time pass
 //   limit SECONDS              the time limit of every step after it in this file (30 s of game
 //                              time before the first); not a step itself
@@ -39,7 +41,7 @@ inline constexpr const char* kDefaultRoad = "first-session";
 inline constexpr const char* kLoginRoad = "login";
 
 struct RoadStep {
-  enum class Kind { Tap, Type, See, Label, Screen, Closed, Scene, Log, Answer, Guide, Walk, Wait, Touch };
+  enum class Kind { Tap, Type, See, Label, Screen, Closed, Scene, Log, Answer, Guide, Walk, Wait, Touch, Hold };
   Kind kind = Kind::Wait;
   // The line as written, the road file it is in and its number there (from 1).
   std::string line;
@@ -49,7 +51,7 @@ struct RoadStep {
   std::string target;
   // TEXT of type and label.
   std::string text;
-  // ID, X, Y or SECONDS.
+  // ID, X, Y or SECONDS (of wait and hold).
   int32_t id = 0;
   int32_t x = 0;
   int32_t y = 0;

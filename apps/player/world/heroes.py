@@ -138,12 +138,22 @@ RANK_TIERS, RANK_STEPS = ("绿", "蓝", "紫"), 10
 RANKS = len(RANK_TIERS) * RANK_STEPS
 
 
+def rank_atts(level):
+    return (HP, 100 * level), (ATTACK, 20 * level)
+
+
+def rank_cost(level):
+    """What the step from `level` to the next costs; nothing at the top."""
+    return None if level == RANKS else (ITEM, RANK_STONE, level)
+
+
 def growth_tables():
     ranks = []
     for l in range(1, RANKS + 1):
         tier, step = (l - 1) // RANK_STEPS, (l - 1) % RANK_STEPS + 1
-        ranks.append([l, step, tier + 1, "%s阶%d" % (RANK_TIERS[tier], step), atts((HP, 100 * l), (ATTACK, 20 * l)),
-                      "0|0" if l == RANKS else rewards((ITEM, RANK_STONE, l)), 0])
+        cost = rank_cost(l)
+        ranks.append([l, step, tier + 1, "%s阶%d" % (RANK_TIERS[tier], step), atts(*rank_atts(l)),
+                      rewards(cost) if cost else "0|0", 0])
     stars = [[l, l, 1, atts((HP, 200 * l), (ATTACK, 40 * l)), 10 * l,
               "0|0" if l == LEVELS else rewards((ITEM, STAR_STONE, l))] for l in range(1, LEVELS + 1)]
     sign_levels = [[l, l, 1, "0|0" if l == LEVELS else rewards((GOLD, 0, 100 * l)), "0|0", "0|0", "0|0", "0|0"]
@@ -226,8 +236,8 @@ def tables():
 
 def textures():
     """The texture assets the hero and item rows name, path and size: each hero's icon, card picture,
-    name art, skill icons, fragment picture and fragment item icon, and the draw ticket's icon."""
-    pictures = {"PicRes/itemIcon/item_danchou": (96, 96)}
+    name art, skill icons, fragment picture and fragment item icon, and every bag item's icon."""
+    pictures = {"PicRes/itemIcon/%s" % item[6]: (96, 96) for item in ITEMS}
     for hero in HEROES:
         pictures.update({"PicRes/heroIcon/%s_tx" % hero.icon: (96, 96),
                          "PicRes/herokapianicon/%s_rwkp" % hero.icon: (240, 360),
@@ -237,3 +247,15 @@ def textures():
         for skill in (hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill):
             pictures["PicRes/skillIcon/skill_%d" % skill] = (90, 90)
     return pictures
+
+
+def rank_header():
+    """The hero ranks as the stand-in server's header declares them: each level's cost to the next
+    (kind 0 at the top) and its life and attack."""
+    lines = ["// A hero rank: the cost of the step to the next (kind 0: the top), its life and attack.",
+             "struct Rank {", "  int32_t level;", "  Reward cost;", "  int64_t hp, attack;", "};",
+             "inline constexpr Rank kRanks[] = {"]
+    for level in range(1, RANKS + 1):
+        (_, hp), (_, attack) = rank_atts(level)
+        lines.append("    {%d, {%d, %d, %d}, %d, %d}," % ((level,) + (rank_cost(level) or (0, 0, 0)) + (hp, attack)))
+    return lines + ["};", ""]

@@ -8,7 +8,7 @@ import json
 
 from exploration import FIRST_MAP, STORY_TASK, TAB_TASKS, TASKS
 from economy import recruit_header
-from heroes import DUPLICATE_FRAGMENTS, EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
+from heroes import DUPLICATE_FRAGMENTS, EXP_POTION, HEROES, MAIN_RANKS, rank_header, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
 # A new role's name is its id until the player names it.
 ROLE_ID = "r1"
@@ -33,10 +33,10 @@ def role_info():
 
 
 def hero_record(hero, index):
-    """A hero as it joins: at rank 1 and its template's stars, its equipment at level 1, every skill
-    at level 1."""
+    """A hero as it joins: at rank 1 and its template's stars, its equipment and artifact at level 1,
+    every skill at level 1."""
     skills = [hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill]
-    return dict(a=hero.id, b=index, c=1, d=hero.star, e=0, f=0, g=1, h=1, i=1, j=1000, k=0, l=0, n=0,
+    return dict(a=hero.id, b=index, c=1, d=hero.star, e=0, f=1, g=1, h=1, i=1, j=1000, k=0, l=0, n=0,
                 attProVos=[dict(a=HP, b=0, c=1000), dict(a=ATTACK, b=0, c=100)],
                 skills=[dict(a=id, b=1, c=True) for id in skills])
 
@@ -46,7 +46,8 @@ def heroes():
 
 
 def bag():
-    items = [(EXP_POTION, 20), (RANK_STONE, 5), (STAR_STONE, 3)]
+    # Rank stones for the first tier of one hero's ranks.
+    items = [(EXP_POTION, 20), (RANK_STONE, 60), (STAR_STONE, 3)]
     return dict(pd=1003, a=[dict(a=i + 1, b=id, c=num) for i, (id, num) in enumerate(items)])
 
 
@@ -138,6 +139,6 @@ def header():
               "// An exploration task: the tasks that follow it (0: none) and its rewards.",
               "struct Task {", "  int32_t id;", "  int32_t next[4];", "  Reward drops[4];", "};",
               "inline constexpr Task kTasks[] = {"] + task_rows() + ["};", ""]
-    lines += hero_header() + recruit_header()
+    lines += hero_header() + recruit_header() + rank_header()
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)
