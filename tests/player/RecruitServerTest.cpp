@@ -1,6 +1,7 @@
-// The stand-in game server's recruitment: what a draw costs (tickets, then diamonds for each ticket
-// short; the first ten draw free), its refusal with nothing taken, the pool's heroes in order, a
-// new hero joining the roster once and the rest turned into fragments, and the settling End.
+// The stand-in game server's recruitment and growth: what a draw costs (tickets, then diamonds for
+// each ticket short; the first ten draw free), its refusal with nothing taken, the pool's heroes in
+// order, a new hero joining the roster once and the rest turned into fragments, the settling End;
+// and a hero's rank-up, charged each rank's stones, or refused with nothing taken.
 
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace Veyrun::StandIn {
 namespace {
 
 constexpr int32_t kDiamond = 3, kItem = 5;
-constexpr int32_t kTicket = 10011;
+constexpr int32_t kTicket = 10011, kRankStone = 10002;
 constexpr int32_t kSingle = 1, kTen = 2;
 constexpr int32_t kJianShi = 80300101, kGongShou = 80300102, kFaShi = 80300103, kMuShi = 80300104;
 
@@ -157,6 +158,57 @@ TEST_F(RecruitServerTest, ADrawOfNoRowIsRefused) {
   const std::vector<Json> answer = Draw(9);
   EXPECT_EQ(Codes(answer), (std::vector<int>{1004, 1114}));
   EXPECT_EQ(role->Record(1035), nullptr) << "no pool record made";
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(RecruitServerTest, ARankUpChargesEachRanksStonesOrIsRefusedWithNothingTaken) {
+  struct Case {
+    const char* what;
+    int32_t hero, rank, upTime;
+    int64_t stones;
+    bool raised;
+    int64_t stonesAfter;
+    int32_t rankAfter;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      // Rank l to l + 1 costs l stones.
+      {"one rank with its stones exactly", 1, 4, 1, 4, true, 0, 5, ""},
+      {"one rank a stone short", 1, 4, 1, 3, false, 3, 4, "材料不足"},
+      {"three ranks at once", 1, 1, 3, 7, true, 1, 4, ""},
+      {"three ranks, the stones of two", 1, 1, 3, 5, false, 5, 1, "材料不足"},
+      {"the top rank", 1, 30, 1, 99, false, 99, 30, "已达最高位阶"},
+      {"a hero the role lacks", 9, 1, 1, 99, false, 99, 0, "没有这个英雄"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SampleServer fresh([this](const std::string& line) { warnings.push_back(line); });
+    std::swap(server, fresh);
+    SetUp();
+    Json& hero = (*role->Record(1025))["heros"][0];
+    hero["c"] = c.rank;
+    std::string why;
+    ASSERT_TRUE(role->Take({{kItem, kRankStone, role->Held(kItem, kRankStone)}}, &why)) << why;
+    ASSERT_TRUE(role->Pay({{kItem, kRankStone, c.stones}}, &why)) << why;
+    const int64_t life = hero["attProVos"][0]["c"];
+    const std::vector<Json> answer = Send(Json{{"pIn", 9}, {"pktId", 101}, {"targetIndex", c.hero}, {"upTime", c.upTime}});
+    if (c.raised) {
+      ASSERT_EQ(Codes(answer), (std::vector<int>{1001, 1003, 1025, 1114}));
+      EXPECT_EQ(answer[2]["heros"].size(), 1u);
+      EXPECT_EQ(answer[2]["heros"][0]["c"], c.rankAfter);
+      // Life follows the rank table: 100 a rank.
+      EXPECT_EQ(answer[2]["heros"][0]["attProVos"][0]["c"], life + 100 * (c.rankAfter - c.rank));
+      EXPECT_EQ(role->ledger.Charged("item 10002"), c.stones - c.stonesAfter);
+    } else {
+      EXPECT_EQ(Codes(answer), (std::vector<int>{1004, 1114}));
+      EXPECT_EQ(answer[0]["c"], c.refusal);
+      EXPECT_EQ(role->ledger.Describe(), "");
+    }
+    EXPECT_EQ(role->Held(kItem, kRankStone), c.stonesAfter);
+    if (c.hero == 1) {
+      EXPECT_EQ(hero["c"], c.rankAfter);
+    }
+  }
   EXPECT_TRUE(warnings.empty());
 }
 
