@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,24 @@ TEST_F(RoadWalkerTest, AStepOutOfGameTimeEndsTheWalkWithWhatItWaitedFor) {
   EXPECT_NE(text.find("road: the top screen, no screen is open; every scene:\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nRoot/txtName pos=(0,0,0) label("), std::string::npos) << text;
   EXPECT_EQ(walker.Closing(), "") << "the time-out said it";
+}
+
+TEST_F(RoadWalkerTest, AHoldPressesOnceTheObjectTakesItAndLiftsAfterItsGameTime) {
+  Engine::GameObject* root = Engine::GameObject::Create("Root");
+  Engine::GameObject* button = Engine::GameObject::Create("btnTiSheng", root->transform());
+  std::vector<bool> presses;
+  RoadWalker walker(Steps("hold Root/btnTiSheng 0.5\n"), out);
+  Engine::Player::RunFrames(1, 0.25);
+  EXPECT_TRUE(presses.empty()) << "nothing takes the press yet";
+  Ui::EventListener::Get(button)->onPress = [&presses](Engine::GameObject*, bool down) { presses.push_back(down); };
+  // Frames of a quarter second: pressed in the first, held through the next, lifted exactly at
+  // half a second after the press.
+  Engine::Player::RunFrames(2, 0.25);
+  EXPECT_EQ(presses, std::vector<bool>{true});
+  EXPECT_EQ(walker.stepsPassed(), 0u);
+  Engine::Player::RunFrames(1, 0.25);
+  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(walker.state(), RoadWalker::State::Arrived);
 }
 
 TEST_F(RoadWalkerTest, TheRecordLineHashesTheWholeRecord) {
