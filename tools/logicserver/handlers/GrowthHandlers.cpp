@@ -9,6 +9,7 @@
 #include "logicserver/SampleWorldRole.h"
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/Handlers.h"
+#include "logicserver/core/WorldRows.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -16,9 +17,7 @@ namespace {
 constexpr int32_t kHp = 10, kAttack = 12;
 
 const SampleWorld::Rank* RankRow(int32_t level) {
-  for (const SampleWorld::Rank& rank : SampleWorld::kRanks)
-    if (rank.level == level) return &rank;
-  return nullptr;
+  return FindRow(SampleWorld::kRanks, &SampleWorld::Rank::level, level);
 }
 
 Json* HeroOf(Session& session, int32_t index) {

@@ -10,6 +10,7 @@
 #include "logicserver/SampleWorldRole.h"
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/Handlers.h"
+#include "logicserver/core/WorldRows.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -20,18 +21,6 @@ constexpr int32_t kDiamond = 3, kItem = 5, kHero = 8;
 constexpr int32_t kTenDraw = 10;
 // Draws between two guarantees: the screen shows how many are left.
 constexpr int32_t kGuaranteeDraws = 30;
-
-const SampleWorld::Draw* DrawRow(int32_t id) {
-  for (const SampleWorld::Draw& draw : SampleWorld::kDraws)
-    if (draw.id == id) return &draw;
-  return nullptr;
-}
-
-const SampleWorld::Hero* HeroRow(int32_t id) {
-  for (const SampleWorld::Hero& hero : SampleWorld::kHeroes)
-    if (hero.id == id) return &hero;
-  return nullptr;
-}
 
 // The standing pool's record (response 1035's one entry): "b" heroes drawn, "c" the guarantee
 // counter, "d" and "e" the replacement progress and tickets, "f" the draw awaiting settlement,
@@ -79,7 +68,7 @@ void Join(Session& session, const SampleWorld::Hero& row, Json& joined) {
 }
 
 void Draw(Session& session, const Request& request, Answer& answer) {
-  const SampleWorld::Draw* draw = DrawRow(request.Int("id"));
+  const SampleWorld::Draw* draw = FindRow(SampleWorld::kDraws, &SampleWorld::Draw::id, request.Int("id"));
   if (!draw) {
     answer.Add(RefusalNotice(request.pktId, "没有这种招募"));
     return;
@@ -102,7 +91,7 @@ void Draw(Session& session, const Request& request, Answer& answer) {
   for (int32_t i = 0; i < draw->times; ++i) {
     const int32_t id = SampleWorld::kPoolHeroes[(drawn + i) % kPoolSize];
     heroes.push_back({kHero, id, 1});
-    const SampleWorld::Hero* row = HeroRow(id);
+    const SampleWorld::Hero* row = FindRow(SampleWorld::kHeroes, &SampleWorld::Hero::id, id);
     if (!row) continue;
     if (Owns(session, id))
       fragments.push_back({kItem, row->fragment, row->fragments});
