@@ -42,10 +42,12 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
                    "guide btnZhaoMu\n"
                    "walk 12 -3\n"
                    "wait 0.5\n"
-                   "cut after 32\n",
+                   "cut after 32\n"
+                   "touch 3DSceneManager/Scenes/ZhaoMuScene/card0/tc/card/btnInfo\n"
+                   "hold UIRoot/Center/0: HeroPanel/btnTiSheng 1.5\n",
                    road, &error))
       << error;
-  ASSERT_EQ(road.steps.size(), 14u);
+  ASSERT_EQ(road.steps.size(), 16u);
   const RoadStep& tap = road.steps[0];
   EXPECT_EQ(tap.kind, Kind::Tap);
   EXPECT_EQ(tap.target, "UIRoot/Center/0: TanSuoSmallTaskBar3");
@@ -71,6 +73,11 @@ TEST(RoadFileTest, EachKindOfStepReadsItsArguments) {
   EXPECT_EQ(road.steps[13].kind, Kind::Cut);
   EXPECT_EQ(road.steps[13].target, "after");
   EXPECT_EQ(road.steps[13].id, 32);
+  EXPECT_EQ(road.steps[14].kind, Kind::Touch);
+  EXPECT_EQ(road.steps[14].target, "3DSceneManager/Scenes/ZhaoMuScene/card0/tc/card/btnInfo");
+  EXPECT_EQ(road.steps[15].kind, Kind::Hold);
+  EXPECT_EQ(road.steps[15].target, "UIRoot/Center/0: HeroPanel/btnTiSheng") << "a path with a blank";
+  EXPECT_EQ(road.steps[15].seconds, 1.5);
 }
 
 TEST(RoadFileTest, ALineThatIsNoStepIsNamedWithItsNumber) {
@@ -89,6 +96,7 @@ TEST(RoadFileTest, ALineThatIsNoStepIsNamedWithItsNumber) {
       {"scene Main Scene\n", "walk line 1: one name is missing"},
       {"walk 3\n", "walk line 1: a cell (X Y, two whole numbers) is missing: walk 3"},
       {"wait -1\n", "walk line 1: a number of seconds is missing: wait -1"},
+      {"hold A/btnTiSheng\n", "walk line 1: a path and a number of seconds are missing: hold A/btnTiSheng"},
       {"limit 0\n", "walk line 1: a number of seconds above 0 is missing: limit 0"},
       {"cut during 32\n", "walk line 1: \"before\" or \"after\" and a request code (a whole number) are missing"},
       {"cut before\n", "walk line 1: \"before\" or \"after\" and a request code (a whole number) are missing"},

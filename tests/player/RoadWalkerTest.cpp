@@ -136,6 +136,24 @@ TEST_F(RoadWalkerTest, ACutIsOrderedThroughTheStandInsAndWaitsWithoutThem) {
       << alone.str();
 }
 
+TEST_F(RoadWalkerTest, AHoldPressesOnceTheObjectTakesItAndLiftsAfterItsGameTime) {
+  Engine::GameObject* root = Engine::GameObject::Create("Root");
+  Engine::GameObject* button = Engine::GameObject::Create("btnTiSheng", root->transform());
+  std::vector<bool> presses;
+  RoadWalker walker(Steps("hold Root/btnTiSheng 0.5\n"), out);
+  Engine::Player::RunFrames(1, 0.25);
+  EXPECT_TRUE(presses.empty()) << "nothing takes the press yet";
+  Ui::EventListener::Get(button)->onPress = [&presses](Engine::GameObject*, bool down) { presses.push_back(down); };
+  // Frames of a quarter second: pressed in the first, held through the next, lifted exactly at
+  // half a second after the press.
+  Engine::Player::RunFrames(2, 0.25);
+  EXPECT_EQ(presses, std::vector<bool>{true});
+  EXPECT_EQ(walker.stepsPassed(), 0u);
+  Engine::Player::RunFrames(1, 0.25);
+  EXPECT_EQ(presses, (std::vector<bool>{true, false}));
+  EXPECT_EQ(walker.state(), RoadWalker::State::Arrived);
+}
+
 TEST_F(RoadWalkerTest, TheRecordLineHashesTheWholeRecord) {
   // FNV-1a of "" (its offset basis) and of "a\n", worked apart from this code from the basis and the
   // prime.

@@ -17,7 +17,7 @@ using Kind = RoadStep::Kind;
 
 // What each kind takes after its word.
 // OptionalName: an object's name, which may hold blanks ("0: TanSuoSmallTaskBar3").
-enum class Takes { Path, PathAndText, Id, Name, Text, OptionalName, Cell, Seconds, Cut };
+enum class Takes { Path, PathAndText, PathAndSeconds, Id, Name, Text, OptionalName, Cell, Seconds, Cut };
 
 struct KindRow {
   std::string_view word;
@@ -33,6 +33,7 @@ constexpr KindRow kKinds[] = {
     {"answer", Kind::Answer, Takes::Text},    {"guide", Kind::Guide, Takes::OptionalName},
     {"walk", Kind::Walk, Takes::Cell},        {"wait", Kind::Wait, Takes::Seconds},
     {"cut", Kind::Cut, Takes::Cut},
+    {"touch", Kind::Touch, Takes::Path},      {"hold", Kind::Hold, Takes::PathAndSeconds},
 };
 
 std::string_view Trim(std::string_view text) {
@@ -116,6 +117,14 @@ std::string TakeArguments(const KindRow& row, std::string_view rest, const RoadW
       step.target = Trim(rest.substr(0, start));
       if (step.target.empty()) return "a path is missing before the text";
       step.text = Filled(*text, words);
+      return {};
+    }
+    case Takes::PathAndSeconds: {
+      // The seconds are the last word: a path may hold blanks.
+      const size_t blank = rest.rfind(' ');
+      if (blank == std::string_view::npos || !Seconds(rest.substr(blank + 1), step.seconds))
+        return "a path and a number of seconds are missing";
+      step.target = Trim(rest.substr(0, blank));
       return {};
     }
     case Takes::Id:

@@ -18,6 +18,10 @@
 //   guide [NAME]               tap what the tutorial's mask points at (an object named NAME)
 //   walk X Y                   tap the ground of map cell (X, Y) in the shown 3D map, and wait
 //                              until the avatar stands on it
+//   touch PATH                 tap the 3D object at PATH where the camera of its scene's touch
+//                              listener shows it
+//   hold PATH SECONDS          press the object at PATH once it is there, active, and takes the
+//                              press; lift the finger after that much game time
 //   wait SECONDS               let that much game time pass
 //   limit SECONDS              the time limit of every step after it in this file (30 s of game
 //                              time before the first); not a step itself
@@ -39,7 +43,7 @@ inline constexpr const char* kDefaultRoad = "first-session";
 inline constexpr const char* kLoginRoad = "login";
 
 struct RoadStep {
-  enum class Kind { Tap, Type, See, Label, Screen, Closed, Scene, Log, Answer, Guide, Walk, Wait, Cut };
+  enum class Kind { Tap, Type, See, Label, Screen, Closed, Scene, Log, Answer, Guide, Walk, Wait, Cut, Touch, Hold };
   Kind kind = Kind::Wait;
   // The line as written, the road file it is in and its number there (from 1).
   std::string line;
@@ -50,7 +54,7 @@ struct RoadStep {
   std::string target;
   // TEXT of type and label.
   std::string text;
-  // ID (a panel id, a cut's request code), X, Y or SECONDS.
+  // ID (a panel id, a cut's request code), X, Y or SECONDS (of wait and hold).
   int32_t id = 0;
   int32_t x = 0;
   int32_t y = 0;

@@ -14,6 +14,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Scene.h"
 #include "platform/engine/objects/Transform.h"
+#include "player/road/RoadTree.h"
 #include "scenes/walkable/Normal3DScene.h"
 #include "tables/exploration/MapTables.h"
 
@@ -94,6 +95,30 @@ bool Walk(int32_t x, int32_t y, int& phase, std::string& waiting) {
   const auto [ax, ay] = AvatarCell(*map);
   waiting = "the avatar, on cell " + Cell(ax, ay) + ", to come to cell " + Cell(x, y);
   return std::abs(ax - x) <= 1 && std::abs(ay - y) <= 1;
+}
+
+bool Touch(const std::string& path, int& phase, std::string& waiting) {
+  const Engine::GameObject* object = RoadTree::Find(path);
+  if (!object || !object->activeInHierarchy()) {
+    waiting = path + " to be there and active";
+    return false;
+  }
+  const _3DClickListener* touch = nullptr;
+  for (const Engine::GameObject* at = object; at && !touch; at = at->parent()) touch = at->GetComponent<_3DClickListener>();
+  if (!touch || !touch->nowCamera) {
+    waiting = "a touch listener with its camera in the 3D scene of " + path;
+    return false;
+  }
+  if (phase == 0) {
+    const Engine::Vector3 screen = touch->nowCamera->WorldToScreenPoint(object->transform()->position());
+    Engine::Input::SetMousePosition({screen.x, screen.y, 0});
+    Engine::Input::PressKey(Engine::KeyCode::Mouse0);
+    phase = 1;
+    waiting = "the touch on " + path + " to be lifted";
+    return false;
+  }
+  Engine::Input::ReleaseKey(Engine::KeyCode::Mouse0);
+  return true;
 }
 
 }  // namespace Veyrun::PlayerHost::RoadMap

@@ -2,7 +2,7 @@
 // Development builds: the road's walk on a 3D map, as a finger would walk it: a tap on the ground
 // of a map cell of the map shown (the exploration world or a small walkable map), seen through
 // the map's camera, then the wait until the avatar stands on that cell or next to it (a tap on
-// an NPC or a box walks up to it).
+// an NPC or a box walks up to it); and a finger's tap on an object of a 3D scene.
 
 #if VEYRUN_DEV_TOOLS
 
@@ -17,6 +17,10 @@ namespace Veyrun::PlayerHost::RoadMap {
 // waits for in `waiting`, until the avatar has come (the avatar may have been on its way: a walk
 // to the cell it stands on passes once the tap is made).
 bool Walk(int32_t x, int32_t y, int& phase, std::string& waiting);
+// One try of a finger's tap on the 3D object at `path`, at `phase` (0 at the step's start): once
+// the object is there and active, the first presses where the camera of the touch listener of its
+// scene (its nearest ancestor's) shows it, the next lifts the finger, and the tap is made.
+bool Touch(const std::string& path, int& phase, std::string& waiting);
 
 }  // namespace Veyrun::PlayerHost::RoadMap
 

@@ -101,6 +101,27 @@ bool RoadWalker::TryTap(Engine::GameObject* object, const std::string& what, std
   return false;
 }
 
+bool RoadWalker::TryHold(const RoadStep& step, std::string& waiting) {
+  Engine::GameObject* object = RoadTree::Find(step.target);
+  if (walkPhase_ == 0) {
+    if (!object || !object->activeInHierarchy()) {
+      waiting = step.target + " to be there and active";
+      return false;
+    }
+    if (!Ui::Events::Press(object, true)) {
+      waiting = step.target + " to take a press (it is there, but nothing handles the press, or input is held)";
+      return false;
+    }
+    walkPhase_ = 1;
+    holdStart_ = Now();
+  }
+  waiting = Seconds(step.seconds) + " s of game time to pass with " + step.target + " held";
+  if (Now() - holdStart_ < step.seconds) return false;
+  // The finger lifts from where it pressed, even when what it held has gone meanwhile.
+  if (object) Ui::Events::Press(object, false);
+  return true;
+}
+
 bool RoadWalker::Try(const RoadStep& step, std::string& waiting) {
   switch (step.kind) {
     case Kind::Tap:
@@ -149,6 +170,10 @@ bool RoadWalker::Try(const RoadStep& step, std::string& waiting) {
     }
     case Kind::Walk:
       return RoadMap::Walk(step.x, step.y, walkPhase_, waiting);
+    case Kind::Touch:
+      return RoadMap::Touch(step.target, walkPhase_, waiting);
+    case Kind::Hold:
+      return TryHold(step, waiting);
     case Kind::Wait:
       waiting = Seconds(step.seconds) + " s of game time to pass";
       return Now() - stepStart_ >= step.seconds;

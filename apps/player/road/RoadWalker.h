@@ -61,6 +61,9 @@ class RoadWalker {
   // Whether `step` holds now (its action done); else what it waits for, in `waiting`.
   bool Try(const RoadStep& step, std::string& waiting);
   bool TryTap(Engine::GameObject* object, const std::string& what, std::string& waiting);
+  // A hold: the press once the object takes it (phase 1 from then on), the release when its
+  // seconds have passed since the press.
+  bool TryHold(const RoadStep& step, std::string& waiting);
   // Whether a scene named `text` loaded, or a line holding it was logged, since the step became
   // current; what came up to it is then used up.
   bool Happened(bool scene, const std::string& text);
@@ -75,6 +78,8 @@ class RoadWalker {
   // Game time at which the current step became current; a walk's phase (RoadMap::Walk).
   double stepStart_ = 0;
   int walkPhase_ = 0;
+  // Game time of a hold's press.
+  double holdStart_ = 0;
   // Log lines and loaded scenes, in the order they came, since the step before the current one
   // passed (after the line or scene a log or scene step found).
   struct Event {

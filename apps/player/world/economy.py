@@ -3,7 +3,7 @@ goal and event tasks, recruitment, limited recruitment and forging, smithing and
 
 from battle import MODE_BATTLE
 from collection import EXHIBITS
-from heroes import ATTACK, DIAMOND, EXP_POTION, GOLD, HERO, HEROES, HP, ITEM, ITEMS, RECRUIT_TICKET, STAR_STONE
+from heroes import ATTACK, DIAMOND, DRAW_TICKET, EXP_POTION, GOLD, HERO, HEROES, HP, ITEM, ITEMS, RECRUIT_TICKET, STAR_STONE
 from text import Table, atts, bars, hashes, rewards
 
 # Recharge products: id, price in yuan, diamonds, bonus diamonds, name.
@@ -101,6 +101,14 @@ def task_columns():
     return ["id", "activeType", "param", "reward", "desc", "jifen", "icon", "taskType"]
 
 
+# The standing recruitment pool (pool 1): the stand-in server hands out its heroes in this order,
+# round and round, the one hero a new role lacks first.
+RECRUIT_POOL = 1
+POOL_HEROES = HEROES[3:] + HEROES[:3]
+# The draws: row, heroes drawn, diamonds for each ticket short. The first ten draw of a role is free.
+DRAWS = [(1, 1, 280), (2, 10, 260)]
+
+
 def recruit_tables():
     featured = HEROES[0]
     trial = [1, "限定副本", MODE_BATTLE["BattleXianDingZhaoMu"], rewards((ITEM, RECRUIT_TICKET, 1)), "xdzm_fuben",
@@ -111,9 +119,9 @@ def recruit_tables():
     limited_columns = ["id", "boxId", "desc", "heroId", "lishiId", "zhaomuquanId"]
     return [
         Table("ChouJiang", ["id", "huobiType", "times", "price", "u4", "u5", "u6", "u7", "numId", "num"],
-              [[1, DIAMOND, 1, 280, "", "", "", "", RECRUIT_TICKET, 1], [2, DIAMOND, 10, 2600, "", "", "", "",
-                                                                        RECRUIT_TICKET, 10]]),
-        Table("Boxshow", ["poolId", "heroId", "color", "rate"], [[1, h.id, h.color, "25%"] for h in HEROES]),
+              [[id, DIAMOND, times, price, "", "", "", "", DRAW_TICKET, times] for id, times, price in DRAWS]),
+        Table("Boxshow", ["poolId", "heroId", "color", "rate"],
+              [[RECRUIT_POOL, h.id, h.color, "25%"] for h in POOL_HEROES]),
         Table("XianDingZhaoMu", limited_columns, [[1, 1, "限定招募", featured.id, hashes(HEROES[1].id), RECRUIT_TICKET]]),
         Table("XianDingZhaoMuFuBen", trial_columns, [trial]),
         Table("XianDingZhaoMu2", limited_columns, [[1, 2, "限定招募", HEROES[2].id, hashes(HEROES[3].id), RECRUIT_TICKET]]),
@@ -143,6 +151,18 @@ def altar_tables():
         Table("Active", ["id", "level", "zhongZu", "type", "model", "atts", "skills", "name", "desc"],
               [[1, 1, 0, 1, "statue_1", atts((HP, 100)), bars(HEROES[0].attack_skill, 1), "战神像", "祭坛的守护者"]]),
     ]
+
+
+def recruit_header():
+    """The pool and the draws as the stand-in server's header declares them."""
+    lines = ["// The standing recruitment pool, in the order it is drawn, and its draws.",
+             "inline constexpr int32_t kRecruitPool = %d;" % RECRUIT_POOL,
+             "inline constexpr int32_t kPoolHeroes[] = {%s};" % ", ".join(str(h.id) for h in POOL_HEROES),
+             "inline constexpr int32_t kDrawTicket = %d;" % DRAW_TICKET,
+             "struct Draw {", "  int32_t id, times;", "  int64_t pricePerTicket;", "};",
+             "inline constexpr Draw kDraws[] = {"]
+    lines += ["    {%d, %d, %d}," % draw for draw in DRAWS]
+    return lines + ["};", ""]
 
 
 def tables():

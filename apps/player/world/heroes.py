@@ -36,18 +36,23 @@ HEROES = [
     Hero(80300104, "牧师", "mushi", 3, 2, FEI_LUN, HEALER, 2, 92, (2, 0, 1, 5, 0, 3), "神殿的守护者。"),
 ]
 
+# The fragments a hero drawn again turns into.
+DUPLICATE_FRAGMENTS = 10
+
 # Equipment kinds (weapon, armour, ornament), one guardian star for every hero.
 WEAPON, ARMOUR, ORNAMENT = 1, 2, 3
 GUARDIAN_STAR = 1
 
 # Bag items.
 EXP_POTION, RANK_STONE, STAR_STONE, RECRUIT_TICKET = 10001, 10002, 10003, 10004
+DRAW_TICKET = 10011  # one recruitment draw
 ITEMS = [
     # id, kind, contents, level, name, description, icon, price, usable, sellable, colour
     (EXP_POTION, 1, "0|0", 1, "经验药水", "为英雄提供经验。", "item_exp", 10, 1, 1, 2),
     (RANK_STONE, 1, "0|0", 1, "进阶石", "英雄进阶的材料。", "item_rank", 20, 0, 1, 3),
     (STAR_STONE, 1, "0|0", 1, "升星石", "英雄升星的材料。", "item_star", 30, 0, 1, 3),
     (RECRUIT_TICKET, 2, rewards((HERO, HEROES[1].id, 1)), 1, "招募券", "打开可获得一名英雄。", "item_ticket", 0, 1, 0, 4),
+    (DRAW_TICKET, 1, "0|0", 1, "单抽券", "可以招募一次。", "item_danchou", 0, 0, 0, 3),
 ]
 
 MAIN_SKILLS = [(60001, "烈焰风暴", "huoyan"), (60002, "冰霜新星", "bingshuang")]
@@ -69,7 +74,7 @@ def hero_table():
             h.id, h.color, h.star, h.name, h.story, h.icon, growth, growth, growth, growth,
             WEAPON, ARMOUR, ORNAMENT, GUARDIAN_STAR, h.attack_skill, h.active_skill, h.passive_skills[0],
             h.passive_skills[1], h.artifact_skill, 500, 100, 50, h.speed, h.race, h.gender, h.duty,
-            h.name + "的简介。", h.name + "的评价。", 50, 10, h.fragment, "", h.icon + "_shot", 0, 100, True, True,
+            h.name + "的简介。", h.name + "的评价。", 50, DUPLICATE_FRAGMENTS, h.fragment, "", h.icon + "_shot", 0, 100, True, True,
             hashes(h.icon + "_voice1", h.icon + "_voice2"), "声优", bars(*h.ratings)])
     return Table("Hero", [
         "id", "color", "star", "name", "juqing", "icon", "weiJieUp", "xingUp", "shenQiUp", "shenHuaUp", "wuqiId",
@@ -133,12 +138,22 @@ RANK_TIERS, RANK_STEPS = ("绿", "蓝", "紫"), 10
 RANKS = len(RANK_TIERS) * RANK_STEPS
 
 
+def rank_atts(level):
+    return (HP, 100 * level), (ATTACK, 20 * level)
+
+
+def rank_cost(level):
+    """What the step from `level` to the next costs; nothing at the top."""
+    return None if level == RANKS else (ITEM, RANK_STONE, level)
+
+
 def growth_tables():
     ranks = []
     for l in range(1, RANKS + 1):
         tier, step = (l - 1) // RANK_STEPS, (l - 1) % RANK_STEPS + 1
-        ranks.append([l, step, tier + 1, "%s阶%d" % (RANK_TIERS[tier], step), atts((HP, 100 * l), (ATTACK, 20 * l)),
-                      "0|0" if l == RANKS else rewards((ITEM, RANK_STONE, l)), 0])
+        cost = rank_cost(l)
+        ranks.append([l, step, tier + 1, "%s阶%d" % (RANK_TIERS[tier], step), atts(*rank_atts(l)),
+                      rewards(cost) if cost else "0|0", 0])
     stars = [[l, l, 1, atts((HP, 200 * l), (ATTACK, 40 * l)), 10 * l,
               "0|0" if l == LEVELS else rewards((ITEM, STAR_STONE, l))] for l in range(1, LEVELS + 1)]
     sign_levels = [[l, l, 1, "0|0" if l == LEVELS else rewards((GOLD, 0, 100 * l)), "0|0", "0|0", "0|0", "0|0"]
@@ -220,5 +235,27 @@ def tables():
 
 
 def textures():
-    """The texture assets the hero rows name, path and size: each hero's icon."""
-    return {"PicRes/heroIcon/%s_tx" % hero.icon: (96, 96) for hero in HEROES}
+    """The texture assets the hero and item rows name, path and size: each hero's icon, card picture,
+    name art, skill icons, fragment picture and fragment item icon, and every bag item's icon."""
+    pictures = {"PicRes/itemIcon/%s" % item[6]: (96, 96) for item in ITEMS}
+    for hero in HEROES:
+        pictures.update({"PicRes/heroIcon/%s_tx" % hero.icon: (96, 96),
+                         "PicRes/herokapianicon/%s_rwkp" % hero.icon: (240, 360),
+                         "PicRes/huobanmingcheng/%s" % hero.icon: (120, 360),
+                         "PicRes/herosuipian/frag_%s" % hero.icon: (60, 60),
+                         "PicRes/itemIcon/frag_%s" % hero.icon: (96, 96)})
+        for skill in (hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill):
+            pictures["PicRes/skillIcon/skill_%d" % skill] = (90, 90)
+    return pictures
+
+
+def rank_header():
+    """The hero ranks as the stand-in server's header declares them: each level's cost to the next
+    (kind 0 at the top) and its life and attack."""
+    lines = ["// A hero rank: the cost of the step to the next (kind 0: the top), its life and attack.",
+             "struct Rank {", "  int32_t level;", "  Reward cost;", "  int64_t hp, attack;", "};",
+             "inline constexpr Rank kRanks[] = {"]
+    for level in range(1, RANKS + 1):
+        (_, hp), (_, attack) = rank_atts(level)
+        lines.append("    {%d, {%d, %d, %d}, %d, %d}," % ((level,) + (rank_cost(level) or (0, 0, 0)) + (hp, attack)))
+    return lines + ["};", ""]

@@ -10,7 +10,9 @@ import economy
 
 from exploration import (CELL_WIDTH, CHEST, CHEST_DROPS, CHEST_X, CHEST_Y, FIRST_MAP, MAPS, PROGRESS, STORY_TASK,
                          TAB_TASKS, TASKS)
-from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
+from economy import recruit_header
+from heroes import (DUPLICATE_FRAGMENTS, EXP_POTION, HEROES, MAIN_RANKS, rank_header, MAIN_SKILLS, RANK_STONE,
+                    STAR_STONE, ATTACK, HP)
 
 # A new role's name is its id until the player names it.
 ROLE_ID = "r1"
@@ -34,19 +36,22 @@ def role_info():
     return dict(pd=1001, **keys)
 
 
+def hero_record(hero, index):
+    """A hero as it joins: at rank 1 and its template's stars, its equipment and artifact at level 1,
+    every skill at level 1."""
+    skills = [hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill]
+    return dict(a=hero.id, b=index, c=1, d=hero.star, e=0, f=1, g=1, h=1, i=1, j=1000, k=0, l=0, n=0,
+                attProVos=[dict(a=HP, b=0, c=1000), dict(a=ATTACK, b=0, c=100)],
+                skills=[dict(a=id, b=1, c=True) for id in skills])
+
+
 def heroes():
-    """At rank 1 and their template's stars, their equipment at level 1, every skill at level 1."""
-    records = []
-    for hero in OWNED:
-        skills = [hero.attack_skill, hero.active_skill, *hero.passive_skills, hero.artifact_skill]
-        records.append(dict(a=hero.id, b=hero_index(hero), c=1, d=hero.star, e=0, f=0, g=1, h=1, i=1, j=1000, k=0, l=0,
-                            n=0, attProVos=[dict(a=HP, b=0, c=1000), dict(a=ATTACK, b=0, c=100)],
-                            skills=[dict(a=id, b=1, c=True) for id in skills]))
-    return dict(pd=1025, a=0, heros=records)
+    return dict(pd=1025, a=0, heros=[hero_record(hero, hero_index(hero)) for hero in OWNED])
 
 
 def bag():
-    items = [(EXP_POTION, 20), (RANK_STONE, 5), (STAR_STONE, 3)]
+    # Rank stones for the first tier of one hero's ranks.
+    items = [(EXP_POTION, 20), (RANK_STONE, 60), (STAR_STONE, 3)]
     return dict(pd=1003, a=[dict(a=i + 1, b=id, c=num) for i, (id, num) in enumerate(items)])
 
 
@@ -136,6 +141,16 @@ def progress_rows():
         rows.append("    {%d, %d, %d, {%s}, %d, {%s}}," % (id, map_id, kind, ", ".join(str(p) for p in params), points,
                                                        reward_items(drops)))
     return rows
+def hero_header():
+    """Every hero of the world as the server hands it out: its record as it joins (index 0, for the
+    server to number), and the fragments it turns into when the role has it already."""
+    lines = ["// A hero: its template, its record as it joins, the fragments a second one turns into.",
+             "struct Hero {", "  int32_t id;", "  const char* record;", "  int32_t fragment, fragments;", "};",
+             "inline constexpr Hero kHeroes[] = {"]
+    for hero in HEROES:
+        text = json.dumps(hero_record(hero, 0), ensure_ascii=False, separators=(",", ":"))
+        lines.append('    {%d, R"json(%s)json", %d, %d},' % (hero.id, text, hero.fragment, DUPLICATE_FRAGMENTS))
+    return lines + ["};", ""]
 
 
 def header():
@@ -167,5 +182,6 @@ def header():
               "struct Progress {", "  int32_t id, mapId, type;", "  int32_t param[4];", "  int32_t points;",
               "  Reward drops[4];", "};",
               "inline constexpr Progress kProgress[] = {"] + progress_rows() + ["};", ""]
+    lines += hero_header() + recruit_header() + rank_header()
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

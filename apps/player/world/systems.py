@@ -77,6 +77,10 @@ SILENT_CLIP = "22050 1 22050\n"
 # purchase, an exploration task taken, an enemy's card opened.
 SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
                  "UI/31-lq-zy", "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/34-sdgm", "UI/5-ksrw", "UI/9-yd"]
+# A hero obtained (high and plain quality), a ten draw's animation and card flip.
+SOUND_EFFECTS += ["UI/27-ck-ck", "UI/26-hdjs", "UI/24-ck-dh", "UI/25-ck-fp"]
+# A hero's rank step, a hero feature unlocked, a new rank tier and its result.
+SOUND_EFFECTS += ["UI/19-jssj", "UI/32-jh-sx", "UI/18-zjwj-1to2", "UI/20-jstp"]
 
 
 def music_clips():

@@ -39,6 +39,7 @@ using Engine::Debug;
 using C = ZhaoMuReward3DCell;
 
 constexpr const char* kObjectLayerName = "3DObject_1";
+constexpr int32_t kObjectLayer = 10;
 constexpr int32_t kSoundChannel = 1;
 
 // The card atlas by value: colour frame, frame layer, race, class.
@@ -122,12 +123,17 @@ Prefab::Node ZhaoMuReward3DCell::Card(Prefab::Node root) {
   }));
 }
 
+int ZhaoMuReward3DCell::ObjectLayer() {
+  VEYRUN_HOTFIX(&ZhaoMuReward3DCell::ObjectLayer);
+  return Engine::LayerMask::NameOrClaim(kObjectLayerName, kObjectLayer);
+}
+
 void ZhaoMuReward3DCell::Start() {
   VEYRUN_HOTFIX(&ZhaoMuReward3DCell::Start, this);
   if (started_) return;
   started_ = true;
   // The scene's tap detector only sees this layer.
-  const int layer = Engine::LayerMask::NameToLayer(kObjectLayerName);
+  const int layer = ObjectLayer();
   if (layer < 0) return;
   for (Engine::GameObject* button : {btnInfo.Get(), btnChange.Get()})
     if (button) button->SetLayer(layer);

@@ -79,6 +79,9 @@ class ZhaoMuReward3DCell : public Engine::Behaviour {
   static std::string FlipEffectOf(int32_t color);
   // One card under `root`, a node that already holds the card's script.
   static Prefab::Node Card(Prefab::Node root);
+  // The layer "3DObject_1", which the reveal scene's tap detector picks on; layer 10 is given the
+  // name when no layer has it yet, as the other scenes tapped on that layer do.
+  static int ObjectLayer();
 
   void Start() override;
   void OnEnable() override;

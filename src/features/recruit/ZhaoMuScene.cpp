@@ -31,7 +31,6 @@
 #include "platform/engine/media/Rendering.h"
 #include "platform/engine/media/Timeline.h"
 #include "platform/engine/objects/GameObject.h"
-#include "platform/engine/objects/Layers.h"
 #include "platform/engine/objects/Transform.h"
 #include "scenes/render/RenderSettingCongfig.h"
 #include "tables/StaticDataPool.h"
@@ -49,7 +48,6 @@ using S = ZhaoMuScene;
 using R = ZhaoMuRewardComponent;
 
 constexpr const char* kSceneName = "ZhaoMuScene";
-constexpr const char* kObjectLayerName = "3DObject_1";
 constexpr int32_t kPickDistance = 300;
 constexpr int32_t kSoundChannel = 1;
 constexpr int32_t kShowLayer = 2;
@@ -116,9 +114,13 @@ void ZhaoMuScene::Awake() {
 void ZhaoMuScene::Start() {
   VEYRUN_HOTFIX(&ZhaoMuScene::Start, this);
   Base3DScene::Start();
+  // The tap detector sees one layer only; the cards put their own buttons on it.
+  const int layer = ZhaoMuReward3DCell::ObjectLayer();
+  if (layer < 0) return;
+  if (Engine::GameObject* skip = btnSkip.Get()) skip->SetLayer(layer);
   _3DClickListener* listener = clickListener.Get();
   if (!listener) return;
-  listener->Init(overlayCamera.Get(), Engine::LayerMask::GetMask({kObjectLayerName}), kPickDistance);
+  listener->Init(overlayCamera.Get(), 1 << layer, kPickDistance);
   Engine::Ref<S> self(this);
   listener->onClick = [self](Engine::GameObject* clicked, const Engine::RaycastHit&) {
     if (S* scene = self.Get()) scene->OnClick(clicked);

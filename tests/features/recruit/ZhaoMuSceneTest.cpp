@@ -18,6 +18,8 @@
 #include "features/recruit/ZhaoMuScene.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/effects/MatPropChanger.h"
+#include "framework/ui/_3DClickListener.h"
+#include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Rendering.h"
 #include "platform/ui/Tween.h"
 #include "support/ScriptedLogicServer.h"
@@ -597,6 +599,24 @@ TEST_P(ZhaoMuSceneServerTest, TheServerIsToldOfTheCloseOncePerShow) {
         << "a second close request of show " << show;
     EXPECT_EQ(Received(), DrawList(static_cast<size_t>(show), {3, kPoolEnd})) << "show " << show;
     EXPECT_EQ(closes, show);
+  }
+}
+
+// A finger's tap reaches a button only through the scene's tap detector, which sees one layer.
+TEST_P(ZhaoMuSceneTest, TheSkipButtonAndTheCardButtonsTakeAFingersTap) {
+  ZhaoMuScene* scene = Show(Heroes({kHero, kBlue, kBlue}));
+  ASSERT_NE(scene, nullptr);
+  RunFrames(2);
+  const _3DClickListener* touch = scene->clickListener.Get();
+  ASSERT_TRUE(touch && touch->nowCamera.Get());
+  for (Engine::GameObject* button : {scene->btnSkip.Get(), Card(scene, 0).btnInfo.Get()}) {
+    const Engine::Camera* camera = touch->nowCamera.Get();
+    const Engine::Vector3 screen = camera->WorldToScreenPoint(button->transform()->position());
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Engine::Physics::Raycast(camera->ScreenPointToRay(screen), &hit, static_cast<float>(touch->distance),
+                                         touch->layerMask))
+        << button->name() << " is not on the layer the tap detector sees";
+    EXPECT_EQ(hit.collider->gameObject(), button);
   }
 }
 

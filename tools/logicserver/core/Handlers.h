@@ -53,6 +53,8 @@ void AddRoleHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddExplorationHandlers(Handlers& handlers);
 void AddEconomyHandlers(Handlers& handlers);
+void AddRecruitHandlers(Handlers& handlers);
+void AddGrowthHandlers(Handlers& handlers);
 void AddEveryArea(Handlers& handlers);
 
 }  // namespace Veyrun::StandIn

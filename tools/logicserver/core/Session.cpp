@@ -102,6 +102,41 @@ bool Session::Pay(const Rewards& rewards, std::string* why) {
   return true;
 }
 
+int64_t Session::Held(int32_t type, int32_t id) const {
+  if (const char* currency = CurrencyOf(type)) return Amount(currency);
+  if (type != kItem) return 0;
+  int64_t count = 0;
+  for (const Json& record : records)
+    if (record.value("pd", 0) == 1003)
+      for (const Json& item : record.value("a", Json::array()))
+        if (item.value("b", 0) == id) count += item.value("c", int64_t{0});
+  return count;
+}
+
+bool Session::Take(const Rewards& costs, std::string* why) {
+  for (const Reward& cost : costs) {
+    if (Held(cost.type, cost.id) < cost.count) {
+      *why = "short of " + RewardText({cost});
+      return false;
+    }
+  }
+  for (const Reward& cost : costs) {
+    if (const char* currency = CurrencyOf(cost.type)) {
+      AddAmount(currency, -cost.count);
+      continue;
+    }
+    // An emptied row stays at 0, so the bag's update tells the client it is gone.
+    int64_t left = cost.count;
+    for (Json& item : (*Record(1003))["a"]) {
+      if (item.value("b", 0) != cost.id) continue;
+      const int64_t taken = std::min(left, item.value("c", int64_t{0}));
+      item["c"] = item.value("c", int64_t{0}) - taken;
+      left -= taken;
+    }
+  }
+  return true;
+}
+
 bool Session::TaskFinished(int32_t id) const { return Holds(tasks.value("b", Json::array()), id); }
 
 bool Session::TaskHeld(int32_t id) const {

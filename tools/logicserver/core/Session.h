@@ -57,6 +57,11 @@ struct Session {
   // Pays the rewards into the role record and the bag; false, naming the first kind this server
   // cannot pay, in `why`, before anything is paid.
   bool Pay(const Rewards& rewards, std::string* why);
+  // How much of one kind the role holds: a currency, or the bag's count of an item.
+  int64_t Held(int32_t type, int32_t id) const;
+  // Takes the costs from the role record and the bag; false, naming the first the role is short
+  // of, in `why`, before anything is taken.
+  bool Take(const Rewards& costs, std::string* why);
 
   bool TaskFinished(int32_t id) const;
   bool TaskHeld(int32_t id) const;

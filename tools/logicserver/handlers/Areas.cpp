@@ -6,7 +6,9 @@ namespace Veyrun::StandIn {
 void AddEveryArea(Handlers& handlers) {
   for (auto* add : {&AddLoginHandlers, &AddStartHandlers, &AddRoleHandlers, &AddGuideHandlers,
                     &AddExplorationHandlers,
-                    &AddEconomyHandlers})
+                    &AddEconomyHandlers,
+                    &AddRecruitHandlers,
+                    &AddGrowthHandlers})
     add(handlers);
 }
 
