@@ -103,7 +103,7 @@ bool Session::Pay(const Rewards& rewards, std::string* why) {
 }
 
 int64_t Session::Held(int32_t type, int32_t id) const {
-  if (const char* currency = CurrencyOf(type)) return Amount(currency);
+  if (const char* currency = CurrencyKey(type)) return Amount(currency);
   if (type != kItem) return 0;
   int64_t count = 0;
   for (const Json& record : records)
@@ -121,7 +121,7 @@ bool Session::Take(const Rewards& costs, std::string* why) {
     }
   }
   for (const Reward& cost : costs) {
-    if (const char* currency = CurrencyOf(cost.type)) {
+    if (const char* currency = CurrencyKey(cost.type)) {
       AddAmount(currency, -cost.count);
       continue;
     }
