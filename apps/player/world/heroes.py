@@ -104,8 +104,9 @@ def skill_tables():
             for level in (1, 2):
                 skills.append(skill_row(id, level, h.name + name, "skill_%d" % id, judge, anger, effect))
             if effect:
-                # Code 1 at 100 percent: a plain hit on the key target.
-                effects.append([effect, 1, 1, 300, "null", 0, 3, 0, 0, 10, "0|0", "1|100", "null", "null", 0, 300])
+                # Code 1 at 100 percent on the key target alone (target rule 1 with 1): a plain hit.
+                effects.append([effect, 1, 1, 300, "null", 0, 3, 0, 0, 10, "1|1|0|0", "1|100", "null", "null", 0,
+                                300])
     main = [skill_row(id, level, name, icon, ACTIVE, 0, 0) for id, name, icon in MAIN_SKILLS
             for level in range(1, MAIN_SKILL_LEVELS + 1)]
     costs, previews = [], []

@@ -6,7 +6,9 @@ main skill."""
 
 import json
 
-from exploration import FIRST_MAP, STORY_TASK, TASKS
+import battle
+
+from exploration import FIRST_MAP, STORY_TASK, TAB_TASKS, TASKS
 from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
 # A new role's name is its id until the player names it.
@@ -68,8 +70,9 @@ def world_map():
 
 
 def tasks():
-    """A new role holds the opening story's task only; the chain follows from there."""
-    return dict(pd=1202, a=[dict(a=STORY_TASK, b=0)], b=[])
+    """A new role holds the opening story's task only; the chain follows from there. The prologue's
+    steps that open the main screen's tabs are behind it."""
+    return dict(pd=1202, a=[dict(a=STORY_TASK, b=0)], b=[t[0] for t in TAB_TASKS])
 
 
 def main_skills():
@@ -83,7 +86,8 @@ def login_answer():
 def login_messages():
     """What the stand-in answers a login with after the key, in order: all the loading screen needs
     (the role, its heroes and formations, the map it prepares)."""
-    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills()]
+    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills(),
+            battle.tower_record()]
 
 
 def world_messages():
@@ -122,5 +126,8 @@ def header():
               "// An exploration task: the tasks that follow it (0: none) and its rewards.",
               "struct Task {", "  int32_t id;", "  int32_t next[4];", "  Reward drops[4];", "};",
               "inline constexpr Task kTasks[] = {"] + task_rows() + ["};", ""]
+    lines += ["// An endless-tower floor: the drops its first win pays.",
+              "struct TowerFloor {", "  int32_t level;", "  Reward drops[4];", "};",
+              "inline constexpr TowerFloor kTowerFloors[] = {"] + battle.tower_floor_rows() + ["};", ""]
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)
