@@ -307,10 +307,10 @@ Node Fighter(const std::string& name) {
                        .BindAt("Center/Hit", &ConfigActive::hitPoints));
 }
 
-// The battles' models (world/battle.py names the map "map_forest", world/heroes.py and the enemy rows
-// the fighters): the battle map and every hero's and enemy's fighter.
+// The battles' models (world/battle.py names the map "map_forest", the arena fights on "TS";
+// world/heroes.py and the enemy rows name the fighters): the battle maps and every fighter.
 void RegisterBattleArt(InstallScope& scope) {
-  Prefab::Register(scope, "Model/BattleMap/map_forest", Node("map_forest"));
+  for (const char* name : {"map_forest", "TS"}) Prefab::Register(scope, std::string("Model/BattleMap/") + name, Node(name));
   for (const char* name : {"jianshi", "gongshou", "fashi", "mushi", "wolf", "wolf_king", "knight"})
     Prefab::Register(scope, std::string("Model/ZhanDouHeros/") + name, Fighter(name));
 }

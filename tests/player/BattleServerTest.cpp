@@ -1,7 +1,10 @@
-// The stand-in game server's battles: the endless tower's fight reports, each a row of a table
-// of cases (the reports sent after a login, then what the last one is answered with, the gold
-// the role holds, the floor it fights next and what its ledger claimed).
+// The stand-in game server's battles, each a row of a table of cases: the endless tower's fight
+// reports (the reports sent after a login, then what the last one is answered with, the gold the
+// role holds, the floor it fights next and what its ledger claimed), and the arena's challenges
+// (the role's state before, the challenge, then the answer, the score, the attempts and the gold),
+// with the record of the battle the server resolved.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,8 @@
 
 #include "base/Json.h"
 #include "logicserver/core/Answers.h"
+#include "logicserver/SampleWorldRole.h"
+#include "logicserver/core/Battles.h"
 #include "logicserver/core/SampleServer.h"
 
 namespace Veyrun::StandIn {
@@ -94,6 +99,128 @@ INSTANTIATE_TEST_SUITE_P(
                   4,
                   {"tower floor 1", "tower floor 2", "tower floor 3"}}),
     [](const ::testing::TestParamInfo<TowerCase>& info) { return std::string(info.param.name); });
+
+constexpr int kArena = 7;  // the arena's request: operate 4 its state, 2 a challenge
+constexpr int kMainFormation = 1;
+
+struct ArenaCase {
+  const char* name;
+  // Changes the role's records (its role record, the arena's) before the challenge.
+  std::function<void(Session&)> before;
+  const char* opponent;
+  int formation;
+  std::vector<int> codes;
+  const char* refusal;
+  int score;
+  int attempts;
+  int64_t gold;
+};
+
+class ArenaServerTest : public ::testing::TestWithParam<ArenaCase> {
+ protected:
+  std::vector<Json> Send(const Json& request) {
+    std::vector<Json> answers;
+    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
+    return answers;
+  }
+  std::vector<std::string> warnings;
+  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
+};
+
+TEST_P(ArenaServerTest, AChallengeIsResolvedAnsweredAndPaidAsTheArenaSays) {
+  const ArenaCase& c = GetParam();
+  Send(Json{{"pktId", 0}, {"userName", "walker"}});
+  Session& role = *server.SessionOf("walker");
+  const std::vector<Json> opened = Send(Json{{"pktId", kArena}, {"operate", 4}});
+  ASSERT_EQ(opened.size(), 1u);
+  ASSERT_EQ(opened[0]["roleList"].size(), 1u);
+  EXPECT_EQ(opened[0]["roleList"][0]["d"], "ai1");
+  if (c.before) c.before(role);
+  const std::vector<Json> answer =
+      Send(Json{{"pktId", kArena}, {"operate", 2}, {"roleId", c.opponent}, {"bzId", c.formation}});
+  std::vector<int> codes;
+  for (const Json& a : answer) codes.push_back(a.value("pd", 0));
+  EXPECT_EQ(codes, c.codes);
+  if (c.refusal) {
+    ASSERT_FALSE(answer.empty());
+    EXPECT_EQ(answer[0]["c"], c.refusal);
+  }
+  EXPECT_EQ(role.Role()["jjJifen"], c.score);
+  EXPECT_EQ(role.Role()["jjcTime"], c.attempts);
+  EXPECT_EQ(role.Amount("g"), c.gold);
+  EXPECT_TRUE(warnings.empty());
+}
+
+// Makes the opponent's one hero stronger than the role's three (power 3000).
+void StrongOpponent(Session& role) { (*role.Record(1012))["roleList"][0]["h"][0]["j"] = 5000; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Arena, ArenaServerTest,
+    ::testing::Values(
+        // The stronger side wins: the record, the role update, the arena; 20 points and 500 gold.
+        ArenaCase{"AWinScoresAndPays", nullptr, "ai1", kMainFormation, {1011, 1001, 1003, 1012}, nullptr, 20, 4,
+                  kGold + 500},
+        // A loss costs 10 points, but a score never goes below 0; 100 gold.
+        ArenaCase{"ALossPaysLessAndTheScoreStopsAtZero", StrongOpponent, "ai1", kMainFormation,
+                  {1011, 1001, 1003, 1012}, nullptr, 0, 4, kGold + 100},
+        ArenaCase{"ALossCostsItsPoints", [](Session& r) {
+                    StrongOpponent(r);
+                    r.Role()["jjJifen"] = 30;
+                  }, "ai1",
+                  kMainFormation, {1011, 1001, 1003, 1012}, nullptr, 20, 4, kGold + 100},
+        // The last attempt is taken; none left is refused.
+        ArenaCase{"TheLastAttemptIsTaken", [](Session& r) { r.Role()["jjcTime"] = 1; }, "ai1", kMainFormation,
+                  {1011, 1001, 1003, 1012}, nullptr, 20, 0, kGold + 500},
+        ArenaCase{"NoAttemptLeftIsRefused", [](Session& r) { r.Role()["jjcTime"] = 0; }, "ai1", kMainFormation,
+                  {1004}, "挑战次数不足。", 0, 0, kGold},
+        ArenaCase{"ABeatenOpponentIsRefused", [](Session& r) { (*r.Record(1012))["winIds"].push_back("ai1"); },
+                  "ai1", kMainFormation, {1004}, "该对手不可挑战", 0, 5, kGold},
+        ArenaCase{"AnOpponentNotListedIsRefused", nullptr, "ai9", kMainFormation, {1004}, "该对手不可挑战", 0, 5,
+                  kGold},
+        ArenaCase{"AFormationTheRoleHasNotIsRefused", nullptr, "ai1", 999, {1004}, "上阵伙伴不能为0", 0, 5,
+                  kGold}),
+    [](const ::testing::TestParamInfo<ArenaCase>& info) { return std::string(info.param.name); });
+
+// The record of a won challenge: the arena's battle type and seed, the role's side the winner,
+// its three heroes on their formation cells, the opponent's priest on the far side of the grid
+// (its cell 2 turned by half a turn), numbered after them, and the reward on side A.
+TEST(ArenaRecordTest, TheRecordHoldsBothTeamsOnTheBattleGrid) {
+  SampleServer server{[](const std::string&) {}};
+  auto send = [&server](const Json& request) {
+    std::vector<Json> answers;
+    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
+    return answers;
+  };
+  send(Json{{"pktId", 0}, {"userName", "walker"}});
+  send(Json{{"pktId", kArena}, {"operate", 4}});
+  const std::vector<Json> answer = send(Json{{"pktId", kArena}, {"operate", 2}, {"roleId", "ai1"}, {"bzId", 1}});
+  ASSERT_FALSE(answer.empty());
+  const Json& record = answer[0];
+  EXPECT_EQ(record["a"], 5);
+  EXPECT_EQ(record["b"], SampleWorld::kArenaSeed);
+  EXPECT_EQ(record["c"], kSideA);
+  EXPECT_EQ(record["h"], "1|0|500");
+  const Json& a = record["d"]["g"];
+  ASSERT_EQ(a.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a[i]["camp"], 1);
+    EXPECT_EQ(a[i]["index"], i + 2) << "fighter 1 is the main character";
+    EXPECT_EQ(a[i]["s"], i + 1);
+    EXPECT_EQ(a[i]["t"], 0);
+    EXPECT_EQ(a[i]["hp"], 1000);
+  }
+  EXPECT_EQ(a[0]["tid"], 80300101);
+  EXPECT_EQ(a[0]["skiVos"][0]["a"], 10101) << "the normal attack's judge first";
+  const Json& b = record["f"]["g"];
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_EQ(b[0]["camp"], 2);
+  EXPECT_EQ(b[0]["index"], 5);
+  EXPECT_EQ(b[0]["tid"], 80300104);
+  EXPECT_EQ(b[0]["s"], 2);
+  EXPECT_EQ(b[0]["t"], 7);
+  EXPECT_EQ(b[0]["hp"], 300);
+}
 
 }  // namespace
 }  // namespace Veyrun::StandIn

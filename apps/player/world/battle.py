@@ -192,7 +192,8 @@ def tables():
 
 
 def textures():
-    """The texture assets the battles' screens name: the main skills' icons and the gold's icon."""
+    """The texture assets the battles' screens name: the main skills' icons and the icons of the
+    gold and the diamonds they pay."""
     icons = {"PicRes/skillIcon/%s" % icon: (96, 96) for _, _, icon in MAIN_SKILLS}
-    icons["PicRes/itemIcon/icon_jinbi"] = (100, 100)
+    icons.update({"PicRes/itemIcon/" + icon: (100, 100) for icon in ("icon_jinbi", "icon_zuanshi")})
     return icons

@@ -68,7 +68,7 @@ def hero_table():
         rows.append([
             h.id, h.color, h.star, h.name, h.story, h.icon, growth, growth, growth, growth,
             WEAPON, ARMOUR, ORNAMENT, GUARDIAN_STAR, h.attack_skill, h.active_skill, h.passive_skills[0],
-            h.passive_skills[1], h.artifact_skill, 500, 100, 50, h.speed, h.race, h.gender, h.duty,
+            h.passive_skills[1], h.artifact_skill, *HERO_ANGER[1:], h.speed, h.race, h.gender, h.duty,
             h.name + "的简介。", h.name + "的评价。", 50, 10, h.fragment, "", h.icon + "_shot", 0, 100, True, True,
             hashes(h.icon + "_voice1", h.icon + "_voice2"), "声优", bars(*h.ratings)])
     return Table("Hero", [
@@ -223,3 +223,23 @@ def tables():
 def textures():
     """The texture assets the hero rows name, path and size: each hero's icon."""
     return {"PicRes/heroIcon/%s_tx" % hero.icon: (96, 96) for hero in HEROES}
+
+
+# A hero row's fighting values as the stand-in server builds fighters from them (hero_table's anger
+# columns): full anger, anger at the start, per normal attack and per hit taken.
+HERO_ANGER = (1000, 500, 100, 50)
+
+
+def hero_header():
+    """The heroes as the stand-in server fights them (C++ lines): race, gender, duty, speed, anger
+    and the five skills of every hero row."""
+    lines = ["// A hero row as the server builds its fighters: race, gender, duty, speed, anger (full, at the",
+             "// start, per attack, per hit taken) and its normal attack, active, two passive and artifact skills.",
+             "struct HeroRow {", "  int32_t id, race, gender, duty, speed;", "  int32_t anger[4];",
+             "  int32_t skills[5];", "};", "inline constexpr HeroRow kHeroRows[] = {"]
+    for h in HEROES:
+        skills = (h.attack_skill, h.active_skill, *h.passive_skills, h.artifact_skill)
+        lines.append("    {%d, %d, %d, %d, %d, {%s}, {%s}}," % (h.id, h.race, h.gender, h.duty, h.speed,
+                                                            ", ".join(map(str, HERO_ANGER)),
+                                                            ", ".join(map(str, skills))))
+    return lines + ["};", ""]

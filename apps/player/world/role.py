@@ -7,9 +7,10 @@ main skill."""
 import json
 
 import battle
+import competitive
 
 from exploration import FIRST_MAP, STORY_TASK, TAB_TASKS, TASKS
-from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
+from heroes import EXP_POTION, HEROES, hero_header, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
 # A new role's name is its id until the player names it.
 ROLE_ID = "r1"
@@ -28,7 +29,7 @@ def role_info():
     currencies, counters and days of the other keys all at their start."""
     keys = dict(a=OWNED[0].id, b=ROLE_ID, c=ROLE_ID, e=100, f=500, g=20000, h=MAIN_RANKS[0][0], i=0, j=0, k=0, m=[], o=0,
                 t=0, u=0, v=0, w="", x=0, z=0, a1=1, a2=1, a3=0, a5=0, a6=0, a7=0, a8=0, platUserName="", jjJifen=0,
-                jjcTime=0, buyJjcTimes=0, rongyu=0, youqingdian=0, ronglian=0, jiban=0, xuejing=0, totalRmb=0,
+                jjcTime=competitive.ARENA_ATTEMPTS, buyJjcTimes=0, rongyu=0, youqingdian=0, ronglian=0, jiban=0, xuejing=0, totalRmb=0,
                 tzSuiPian=0, shenqiSuiPian=0)
     return dict(pd=1001, **keys)
 
@@ -114,7 +115,9 @@ def header():
              "#pragma once", "", "#include <cstdint>", "", "namespace Veyrun::SampleWorld {", ""]
     for name, comment, messages in (
             ("kLoginMessages", "The stand-in's answer to a login after the key, in order.", login_messages()),
-            ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages())):
+            ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages()),
+            ("kArenaMessages", "The arena as it keeps a new role's, when the role first opens it.",
+             [competitive.arena_record()])):
         lines += ["// " + comment, "inline constexpr const char* %s[] = {" % name]
         for message in messages:
             text = json.dumps(message, ensure_ascii=False, separators=(",", ":"))
@@ -129,5 +132,7 @@ def header():
     lines += ["// An endless-tower floor: the drops its first win pays.",
               "struct TowerFloor {", "  int32_t level;", "  Reward drops[4];", "};",
               "inline constexpr TowerFloor kTowerFloors[] = {"] + battle.tower_floor_rows() + ["};", ""]
+    lines += competitive.arena_header()
+    lines += hero_header()
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

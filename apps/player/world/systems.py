@@ -11,7 +11,7 @@ MUSIC = [(0, "默认", "bgm_default"), (1, "荒原", "bgm_huangyuan"), (2, "森�
 # Unlock condition kinds: the role's rank, a finished exploration task, a tower floor.
 RANK, TASK, TOWER = 1, 2, 3
 # Features that open step by step: id, kinds, ids, panel, name.
-UNLOCKS = [(1, (RANK,), (1,), 358, "蛮荒试炼"), (2, (RANK,), (2,), 359, "竞技场"),
+UNLOCKS = [(1, (RANK,), (1,), 358, "蛮荒试炼"), (2, (RANK,), (1,), 359, "竞技场"),
            (3, (RANK, TASK), (3, LAST_TASK), 398, "血战"), (4, (TASK,), (FIRST_TASK,), 46, "商店")]
 
 
@@ -76,7 +76,8 @@ SILENT_CLIP = "22050 1 22050\n"
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
 # the opening story's typing, a role named.
 SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
-                 "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/2-ksyx", "UI/4-kszd", "bgm/battle_bgm", "UI/238-sI-MVP-001"]
+                 "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/2-ksyx", "UI/4-kszd", "bgm/battle_bgm", "UI/238-sI-MVP-001",
+                 "bgm/xueshiwangzuo"]
 # The heroes' voices, which the victory panel plays for its best hero (world/heroes.py names them).
 SOUND_EFFECTS += ["Talk/%s_voice%d" % (hero.icon, n) for hero in HEROES for n in (1, 2)]
 
