@@ -10,6 +10,7 @@
 #include "battle/view/effects/BattleTimelineAnim.h"
 #include "battle/view/effects/ConfigActive.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
+#include "exploration/world/events/BoxOpen3DAnim.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"
 #include "exploration/world/events/TanSuoCameraTrack.h"
 #include "features/pve/daily_dungeon/map/EverydayFuBenBossAnim.h"
@@ -39,6 +40,7 @@
 #include "scenes/walkable/NormalItemCollect3DAnim.h"
 #include "scenes/walkable/NormalMapBlockers.h"
 #include "ui/battle/BattleGuidePanel.h"
+#include "ui/common/rewards/TweenFollow.h"
 
 namespace Veyrun::PlayerHost {
 namespace {
@@ -54,6 +56,7 @@ constexpr const char* kNormalMapRoot = "PlayableAssets/NormalMap/";
 constexpr const char* kBoxOpen = "BoxOpen";
 constexpr const char* kItemCollect = "ItemCollect";
 constexpr const char* kScoutRun = "PlayableAssets/TanSuo2/scout_run";
+constexpr const char* kChestOpen = "PlayableAssets/TanSuo2/box_open";
 constexpr const char* kGuideBattle = "guide_battle";
 // The track names of the pick-up rows, which bind the timelines' "Map_" outputs to the cell.
 constexpr const char* kBoxTrack = "box";
@@ -234,6 +237,30 @@ Node ScoutRun() {
                        }))}));
 }
 
+// ---- The exploration's chest opening (map event 5): the chest pops on its "box" track while its
+// drops light up on slots that fly into the avatar.
+
+Node ChestOpen() {
+  using Ease = TransformValueTweenBehaviour::TweenType;
+  auto timeline = std::make_shared<Engine::TimelineAsset>();
+  timeline->tracks.push_back(MakeTrack<TransformValueTweenTrack>(
+      std::string("Map_") + kBoxTrack,
+      {{{0, 0.5}, Scale(std::nullopt, 1.2f, Ease::Linear)}, {{0.5, 0.5}, Scale(1.2f, std::nullopt, Ease::Linear)}}));
+  Node root("box_open");
+  root.Add(Script<TanSuo3DCellAnim>())
+      .Add(Director(timeline), &TanSuo3DCellAnim::director)
+      .Add(Script<BoxOpen3DAnim>([](BoxOpen3DAnim& anim) {
+        anim.cellAnim = anim.gameObject()->GetComponent<TanSuo3DCellAnim>();
+      }));
+  std::vector<Node> slots;
+  for (int i = 0; i < BoxOpen3DAnim::kSlotCount; ++i) {
+    const std::string slot = "slot" + std::to_string(i);
+    slots.push_back(Node(slot).At(-95 + 10.0f * i, 60, 0).Add(Script<TweenFollow>()));
+    root.BindAt(slot, &BoxOpen3DAnim::resourceTrans);
+  }
+  return std::move(root.Children(std::move(slots)));
+}
+
 // ---- The battle guide's cut-scene: a caption and a bubble over the field while the camera
 // closes in.
 
@@ -276,15 +303,27 @@ void RegisterTerrains(InstallScope& scope) {
 
 // The first exploration map's models (world/exploration.py names its files "senlin" and
 // "buzhen_senlin", and its cells' art in "TanSuoArtResource"): its environment, its scene effect,
-// its formation scene, the avatar and the cells.
+// its formation scene, the avatar, the cells, the speakers' dialog models and a box's drop lights.
 void RegisterExplorationArt(InstallScope& scope) {
-  for (const char* path :
-       {"Model/TanSuo2/Environment/senlin", "Effects/TanSuo/SceneEffect/senlin", "Model/BattleMap/buzhen_senlin",
-        TanSuo3DMainCharactorCell::kModelPath, "Model/TanSuo2/npc_chief", "Model/TanSuo2/npc_scout",
-        "Model/TanSuo2/enemy_wolf", "Model/TanSuo2/box_wood", "Model/TanSuo2/building_tower"}) {
-    const std::string name(std::string_view(path).substr(std::string_view(path).rfind('/') + 1));
-    Prefab::Register(scope, path, Node(name));
-  }
+  auto nameOf = [](const char* path) {
+    return std::string(std::string_view(path).substr(std::string_view(path).rfind('/') + 1));
+  };
+  for (const char* path : {"Effects/TanSuo/SceneEffect/senlin", "Model/BattleMap/buzhen_senlin",
+                           TanSuo3DMainCharactorCell::kModelPath, "Model/TanSuo2/building_tower",
+                           "Model/Heros/head_chief", "Model/Heros/head_scout", BoxOpen3DAnim::kLightBlue,
+                           BoxOpen3DAnim::kLightPurple, BoxOpen3DAnim::kLightOrange})
+    Prefab::Register(scope, path, Node(nameOf(path)));
+  // The cells a finger taps carry a body the world's touch hits (the tag the exploration's input
+  // reads), in model units: a cell shows its model a hundred times as large.
+  for (const char* path : {"Model/TanSuo2/npc_chief", "Model/TanSuo2/npc_scout", "Model/TanSuo2/enemy_wolf",
+                           "Model/TanSuo2/box_wood"})
+    Prefab::Register(scope, path,
+                     Node(nameOf(path)).Tag("TanSuo").Add(BoxCollider({0.4f, 0.8f, 0.4f}, {0, 0.4f, 0})));
+  // The first map's ground: 40 by 24 cells of 32, each row 1.3054 times as deep.
+  const Engine::Vector3 ground{40 * 32, 1, 24 * 32 * 1.3054f};
+  Prefab::Register(scope, "Model/TanSuo2/Environment/senlin",
+                   Node("senlin").Children({Node("floor").Tag("TanSuoFloor").Add(
+                       BoxCollider(ground, {ground.x / 2, 0, ground.z / 2}))}));
 }
 
 // A fighter's model: the anchors its effects sit on (its feet, its body and head above its centre,
@@ -319,6 +358,7 @@ void RegisterCutScenes(InstallScope& scope) {
   Prefab::Register(scope, kNormalMapRoot + std::string(kBoxOpen), BoxOpen());
   Prefab::Register(scope, kNormalMapRoot + std::string(kItemCollect), ItemCollect());
   Prefab::Register(scope, kScoutRun, ScoutRun());
+  Prefab::Register(scope, kChestOpen, ChestOpen());
   Prefab::Register(scope, BattleGuidePanel::kTimelineFolder + std::string(kGuideBattle), GuideBattle());
 }
 

@@ -183,7 +183,11 @@ TEST_F(SampleWorldTest, EveryExplorationMapLoadsAWalkableGridWithItsStartOnAWalk
     const int32_t x = Tables::MapCellX(row.startPos.x), y = Tables::MapCellY(row.startPos.y);
     ASSERT_TRUE(grid.Inside(x, y)) << "start cell " << x << ", " << y;
     EXPECT_NE(grid.GetMapData(x, y), 1) << "the start cell is blocked";
-    EXPECT_EQ(grid.GetFogData(x, y), 0) << "the start cell lies under fog";
+    // A walk ends only in a fog region that can open: the start's region opens at once.
+    const StaticTanSuoFogVo* fog = store->staticTanSuoFogPool->GetStaticDataVo(grid.GetFogId(x, y), row.id);
+    ASSERT_NE(fog, nullptr) << "the start cell lies in no fog region";
+    EXPECT_TRUE(fog->condition.empty() || fog->condition.front() == StaticTanSuoFogVo::kAlways)
+        << "the start cell lies under fog that does not open at once";
   }
   EXPECT_EQ(Errors(log), "");
 }

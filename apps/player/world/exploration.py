@@ -37,13 +37,21 @@ class Map:
 # Cells of the first map.
 CHIEF, SCOUT = 1, 2  # NPCs
 WOLF_PACK, WOLF_DEN = 11, 12  # enemy cells
+NORMAL_ENEMY, LORD_ENEMY = 1, 3  # enemy kinds
 CHEST = 21  # a resource
+CHEST_DROPS = [(DIAMOND, 0, 20)]
 TOWER = 31  # a building
 GATE = 41  # a teleport
 FOG_FOREST = 1  # a fog region, cleared once the wolves are driven out
+FOG_OPEN = 2  # the fog region of the rest of a map's floor, open from the start: a walk ends in a region
+ALWAYS = 0  # a fog condition that always holds
+CHEST_OPEN = 5  # the chest's opening cut-scene (a map event)
+STAGED = 3  # a map event's start type that never starts it by itself: the box that holds it plays it
+CHEST_X, CHEST_Y = 12, 16
 
 
-# The scout's run to the wolves starts once the avatar comes within 3 cells of (8, 10), before him.
+# The scout's run to the wolves starts once the avatar comes within 3 cells of (8, 10), before him,
+# while the wolves are to be driven out (from the chief's first task to the wolves' task).
 SCOUT_RUN_X, SCOUT_RUN_Y = 8, 10
 
 # The pick-up cut-scenes of the small walkable maps' rewards (map events of no exploration map):
@@ -55,14 +63,16 @@ PICK_UPS = [(10001, "ItemCollect", "item"), (10003, "BoxOpen", "box"), (10004, "
 # The first chain: the opening story, told before the map (no NPC, not listed), then the chief's
 # three steps (to accept, under way, to hand in).
 STORY_TASK = 11000001
+CHIEF_ART = 1  # the chief's art row: a dialog line is its speaker's art row, its side (0 left) and its text
 WOLVES_TASK = 2
 TASK_FINISHED = 1  # a fog or building condition: the task of its parameter is finished
 TASKS = [
     # id, state, npc, name, talks, condition, next, drops
     (STORY_TASK, 0, 0, "序章", "", "", (1,), rewards()),
-    (1, 0, CHIEF, "村长的委托", "0@欢迎来到迷雾森林。@森林里的狼群越来越多了。", "", (2,), rewards()),
+    (1, 0, CHIEF, "村长的委托", "0@" + hashes(bars(CHIEF_ART, 0, "欢迎来到迷雾森林。"), bars(CHIEF_ART, 0, "森林里的狼群越来越多了。")),
+     "", (2,), rewards()),
     (WOLVES_TASK, 1, CHIEF, "驱逐狼群", "", bars(2, WOLF_PACK, 1, "击败狼群"), (3,), rewards()),
-    (3, 2, CHIEF, "回报村长", "0@做得好！", "", (), rewards((GOLD, 0, 500), (ITEM, EXP_POTION, 2))),
+    (3, 2, CHIEF, "回报村长", "0@" + bars(CHIEF_ART, 0, "做得好！"), "", (), rewards((GOLD, 0, 500), (ITEM, EXP_POTION, 2))),
 ]
 CHIEF_TASKS = TASKS[1:]
 # The prologue's steps that open the main screen's tabs (the formation; the main character and the
@@ -73,8 +83,8 @@ FIRST_TASK = CHIEF_TASKS[0][0]
 LAST_TASK = TASKS[-1][0]
 
 # Map 0 is where a new role starts; map 1 opens once the first chain is handed in.
-FIRST_MAP = Map(0, "迷雾森林", "senlin", task=0, bgm=2, width=40, height=24, fog_regions=[(FOG_FOREST, 30, 38)])
-SECOND_MAP = Map(1, "荒原", "huangyuan", task=LAST_TASK, bgm=1, width=40, height=24, fog_regions=[])
+FIRST_MAP = Map(0, "迷雾森林", "senlin", task=0, bgm=2, width=40, height=24, fog_regions=[(FOG_OPEN, 1, 29), (FOG_FOREST, 30, 38)])
+SECOND_MAP = Map(1, "荒原", "huangyuan", task=LAST_TASK, bgm=1, width=40, height=24, fog_regions=[(FOG_OPEN, 1, 38)])
 MAPS = [FIRST_MAP, SECOND_MAP]
 
 
@@ -90,7 +100,8 @@ def map_tables():
                             "mapProgress1", "mapProgress2", "nandu", "finalBattleId", "tipTaskId",
                             "heroSceneResource"], rows),
         Table("TanSuoFog", ["id", "mapId", "condition", "conditionParam", "walkedOpen"],
-              [[FOG_FOREST, FIRST_MAP.id, hashes(TASK_FINISHED), hashes(WOLVES_TASK), False]]),
+              [[FOG_FOREST, FIRST_MAP.id, hashes(TASK_FINISHED), hashes(WOLVES_TASK), False]]
+              + [[FOG_OPEN, m.id, hashes(ALWAYS), hashes(0), False] for m in MAPS]),
         Table("TanSuoArtResource", ["id", "mapResource", "uiResource", "name", "desc"],
               [[1, "npc_chief", "head_chief", "村长", "村子的长者"], [2, "npc_scout", "head_scout", "斥候", "村子的斥候"],
                [3, "enemy_wolf", "head_wolf", "狼群", "森林里的狼"], [4, "box_wood", "icon_box", "木箱", "旧木箱"],
@@ -106,12 +117,13 @@ def cell_tables():
         npcs.append([id, FIRST_MAP.id, rx, ry, 0, 0, 0, "", resource, hero, 0, 180, talk, "", True, "", rx, ry, "",
                      False, bars(0, 0), hashes(*tasks), True, "", ""])
     enemies = []
-    for id, x, y, battle, enemy, name in ((WOLF_PACK, 16, 12, FIRST_BATTLE, WOLF, "狼群"),
-                                          (WOLF_DEN, 26, 12, BOSS_BATTLE, WOLF_KING, "狼王")):
+    # An enemy's info: its rank (a main-character rank row), its wave (the first of one) and its kind.
+    for id, x, y, battle, enemy, name, rank, kind in ((WOLF_PACK, 16, 12, FIRST_BATTLE, WOLF, "狼群", 1, NORMAL_ENEMY),
+                                                      (WOLF_DEN, 26, 12, BOSS_BATTLE, WOLF_KING, "狼王", 2, LORD_ENEMY)):
         rx, ry = real(x, y)
-        enemies.append([id, FIRST_MAP.id, rx, ry, 5, 0, 0, 0, 0, battle, 0, name, "", 3,
+        enemies.append([id, FIRST_MAP.id, rx, ry, 5, 0, 0, 0, 0, battle, 0, name, hashes(rank, 0, bars(1, 1), kind), 3,
                         rewards((GOLD, 0, 200)), enemy, 2, 0, 180, "", "", 0, "", 0, 0, "", bars(0, 0), "", -1])
-    cx, cy = real(12, 16)
+    cx, cy = real(CHEST_X, CHEST_Y)
     tx, ty = real(20, 6)
     gx, gy = real(36, 12)
     return [
@@ -127,8 +139,8 @@ def cell_tables():
         Table("TanSuoResource", ["id", "mapId", "realX", "realY", "type", "show", "showId", "fogId", "desc", "drops",
                                  "resourceId", "name", "rotation", "openPosition", "eventId", "enemies", "chuansong",
                                  "forceShow"],
-              [[CHEST, FIRST_MAP.id, cx, cy, 1, 0, 0, 0, "一只旧木箱", rewards((DIAMOND, 0, 20)), 4, "木箱", 0,
-                bars(0, 0), 0, "", "", False]]),
+              [[CHEST, FIRST_MAP.id, cx, cy, 1, 0, 0, 0, "一只旧木箱", rewards(*CHEST_DROPS), 4, "木箱", 0,
+                bars(0, 0), CHEST_OPEN, "", "", False]]),
         Table("TanSuoBuilding", ["id", "mapId", "realX", "realY", "width", "height", "condition", "conditionParam",
                                  "resourceId", "name", "desc", "show", "showId", "disappear", "disappearId", "type"],
               [[TOWER, FIRST_MAP.id, tx, ty, 2, 2, hashes(TASK_FINISHED), hashes(WOLVES_TASK), 5, "瞭望塔", "登高望远", 0,
@@ -136,6 +148,21 @@ def cell_tables():
         Table("TanSuoChuanSong", ["id", "mapId", "realX", "realY", "wrapX", "wrapY", "openDistance"],
               [[GATE, FIRST_MAP.id, gx, gy, 4, 12, 3]]),
     ]
+
+
+# The first map's progress: goals (1 the tasks listed finished, 2 the enemies defeated, 3 the boxes
+# opened) that pay their rewards and points once claimed, and its five milestone boxes (MILESTONE),
+# each opened at its number of claimed points.
+GOAL_TASKS, GOAL_ENEMIES, GOAL_BOXES, MILESTONE = 1, 2, 3, 99
+PROGRESS = [
+    # id, map, type, params, rewards, points, text, icon, group, group name
+    (1, FIRST_MAP.id, GOAL_TASKS, tuple(t[0] for t in CHIEF_TASKS), [(GOLD, 0, 300)], 10, "完成村长的委托", "icon_task",
+     1, "主线"),
+    (2, FIRST_MAP.id, GOAL_ENEMIES, (WOLF_PACK, WOLF_DEN), [(GOLD, 0, 300)], 10, "击败森林的狼", "icon_enemy", 2, "战斗"),
+    (3, FIRST_MAP.id, MILESTONE, (20,), [(DIAMOND, 0, 50)], 0, "探索宝箱", "icon_box", 3, "宝箱"),
+    (4, FIRST_MAP.id, GOAL_BOXES, (CHEST,), [(GOLD, 0, 100)], 10, "打开木箱", "icon_box", 4, "宝箱"),
+] + [(id, FIRST_MAP.id, MILESTONE, (points,), [(DIAMOND, 0, 50)], 0, "探索宝箱", "icon_box", 3, "宝箱")
+     for id, points in ((5, 40), (6, 60), (7, 80), (8, 100))]
 
 
 def task_tables():
@@ -156,17 +183,15 @@ def task_tables():
         Table("TanSuoMapEvent", ["id", "npcId", "showId", "disappearId", "animPath", "ifLoop", "trackNames",
                                  "startType", "startParam", "finishType", "finishParam", "mapId", "forcePlay",
                                  "copyPosAndVec"],
-              [[1, hashes(SCOUT), 2, 3, "scout_run", False, "scout", 1, bars(SCOUT_RUN_X, SCOUT_RUN_Y, 9), 1, "",
-                FIRST_MAP.id, False, False]]
+              [[1, hashes(SCOUT), FIRST_TASK, WOLVES_TASK, "scout_run", False, "scout", 1,
+                bars(SCOUT_RUN_X, SCOUT_RUN_Y, 9), 0, "", FIRST_MAP.id, False, False]]
               + [[id, "", 0, 0, anim, False, track, 0, "", 0, "", WALKABLE_MAP_EVENTS, False, False]
-                 for id, anim, track in PICK_UPS]),
+                 for id, anim, track in PICK_UPS]
+              + [[CHEST_OPEN, "", 0, 0, "box_open", False, "box", STAGED, "", 0, "", FIRST_MAP.id, False, False]]),
         Table("TanSuoProgress", ["id", "mapId", "type", "param", "reward", "jifen", "desc", "icon", "groupId",
                                  "groupName", "fogIds"],
-              [[1, FIRST_MAP.id, 1, bars(*(t[0] for t in CHIEF_TASKS)), rewards((GOLD, 0, 300)), 10, "完成村长的委托", "icon_task",
-                1, "主线", ""],
-               [2, FIRST_MAP.id, 2, bars(WOLF_PACK, WOLF_DEN), rewards((GOLD, 0, 300)), 10, "击败森林的狼", "icon_enemy", 2,
-                "战斗", ""],
-               [3, FIRST_MAP.id, 99, bars(20), rewards((DIAMOND, 0, 50)), 0, "探索宝箱", "icon_box", 3, "宝箱", ""]]),
+              [[id, map_id, kind, bars(*params), rewards(*drops), points, desc, icon, group, group_name, ""]
+               for id, map_id, kind, params, drops, points, desc, icon, group, group_name in PROGRESS]),
         Table("TanSuoHuiGu", ["id", "mapId", "title", "desc", "taskId"],
               [[1, FIRST_MAP.id, "第一章", "狼群的威胁", hashes(*(t[0] for t in CHIEF_TASKS))]]),
         Table("TanSuoGuide", ["id", "showId", "disappearId", "type", "cellId", "desc"],
@@ -183,11 +208,21 @@ def map_texts():
     return {m.file: m.text() for m in MAPS}
 
 
+# The pictures of the art rows' speakers (their "uiResource"), the progress rows' icons and the
+# icons of gold, diamonds and stamina (a fight's cost) that the exploration's cards show.
+SPEAKERS = ["head_chief", "head_scout", "head_wolf"]
+PROGRESS_ICONS = ["icon_task", "icon_enemy", "icon_box"]
+GOLD_ICON, DIAMOND_ICON, STAMINA_ICON = "icon_jinbi", "icon_zuanshi", "icon_tili"
+
+
 def textures():
     """The texture assets the map rows name, path and size: each map's fog decoration and its small
-    map's picture."""
+    map's picture; then the speakers, the progress icons and the reward icons."""
     art = {}
     for m in MAPS:
         art["PicRes/TanSuoMap2/Fog/fog_" + m.file] = (1280, 1280)
         art["PicRes/xiaoditu/" + m.file] = (640, 402)
+    art.update({"PicRes/suisuinianhero/" + name: (256, 256) for name in SPEAKERS})
+    art.update({"PicRes/TanSuoProgress/" + name: (64, 64) for name in PROGRESS_ICONS})
+    art.update({"PicRes/itemIcon/" + name: (96, 96) for name in (GOLD_ICON, DIAMOND_ICON, STAMINA_ICON)})
     return art

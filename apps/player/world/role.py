@@ -9,7 +9,8 @@ import json
 import battle
 import competitive
 
-from exploration import FIRST_MAP, STORY_TASK, TAB_TASKS, TASKS
+from exploration import (CELL_WIDTH, CHEST, CHEST_DROPS, CHEST_X, CHEST_Y, FIRST_MAP, MAPS, PROGRESS, STORY_TASK,
+                         TAB_TASKS, TASKS)
 from heroes import EXP_POTION, HEROES, hero_header, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
 # A new role's name is its id until the player names it.
@@ -110,6 +111,34 @@ def task_rows():
     return rows
 
 
+def reward_items(items):
+    assert len(items) <= 4, "more than four rewards"
+    return ", ".join("{%d, %d, %d}" % tuple(item) for item in items) or "{0, 0, 0}"
+
+
+def map_rows():
+    """The exploration maps as the stand-in server checks a move: each map's id, grid size, cell
+    size and walk layer ("1" blocks), as in its walkable-map text."""
+    return ['    {%d, %d, %d, %d, "%s"},' % (m.id, m.width, m.height, CELL_WIDTH, m.text().split("\r\n")[2])
+            for m in MAPS]
+
+
+def box_rows():
+    """The treasure boxes as it opens them: id, map, grid cell and rewards."""
+    return ["    {%d, %d, %d, %d, {%s}}," % (CHEST, FIRST_MAP.id, CHEST_X, CHEST_Y, reward_items(CHEST_DROPS))]
+
+
+def progress_rows():
+    """The maps' progress goals and milestone boxes as it pays their claims: id, map, type, what a
+    goal counts (tasks, enemies, boxes; a milestone's points), the points a goal gives, rewards."""
+    rows = []
+    for id, map_id, kind, params, drops, points, *_ in PROGRESS:
+        assert len(params) <= 4, f"progress {id}: more than four parameters"
+        rows.append("    {%d, %d, %d, {%s}, %d, {%s}}," % (id, map_id, kind, ", ".join(str(p) for p in params), points,
+                                                       reward_items(drops)))
+    return rows
+
+
 def header():
     lines = ["// Written by apps/player/world/generate.py from the sample world; edit the world, not this file.",
              "#pragma once", "", "#include <cstdint>", "", "namespace Veyrun::SampleWorld {", ""]
@@ -129,6 +158,17 @@ def header():
               "// An exploration task: the tasks that follow it (0: none) and its rewards.",
               "struct Task {", "  int32_t id;", "  int32_t next[4];", "  Reward drops[4];", "};",
               "inline constexpr Task kTasks[] = {"] + task_rows() + ["};", ""]
+    lines += ["// An exploration map: its grid of width by height cells of `cell` units and their walk layer,",
+              "// row by row.", "struct Map {", "  int32_t id, width, height, cell;", "  const char* walk;", "};",
+              "inline constexpr Map kMaps[] = {"] + map_rows() + ["};", "",
+              "// A treasure box of a map, on grid cell (x, y).",
+              "struct Box {", "  int32_t id, mapId, x, y;", "  Reward drops[4];", "};",
+              "inline constexpr Box kBoxes[] = {"] + box_rows() + ["};", "",
+              "// A progress goal of a map (type 1 tasks, 2 enemies, 3 boxes: `param` lists them, 0 ends the",
+              "// list), or a milestone box (type 99: `param` holds the claimed points it needs).",
+              "struct Progress {", "  int32_t id, mapId, type;", "  int32_t param[4];", "  int32_t points;",
+              "  Reward drops[4];", "};",
+              "inline constexpr Progress kProgress[] = {"] + progress_rows() + ["};", ""]
     lines += ["// An endless-tower floor: the drops its first win pays.",
               "struct TowerFloor {", "  int32_t level;", "  Reward drops[4];", "};",
               "inline constexpr TowerFloor kTowerFloors[] = {"] + battle.tower_floor_rows() + ["};", ""]

@@ -74,8 +74,10 @@ SILENT_CLIP = "22050 1 22050\n"
 
 
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
-# the opening story's typing, a role named.
+# the opening story's typing, a role named, an exploration task taken, a reward's icon flying in,
+# an enemy's card opened; a battle's start, its music and its result.
 SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
+                 "UI/5-ksrw", "UI/34-sdgm", "UI/9-yd",
                  "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/2-ksyx", "UI/4-kszd", "bgm/battle_bgm", "UI/238-sI-MVP-001",
                  "bgm/xueshiwangzuo"]
 # The heroes' voices, which the victory panel plays for its best hero (world/heroes.py names them).

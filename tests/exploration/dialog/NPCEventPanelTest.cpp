@@ -306,6 +306,28 @@ TEST_F(NPCEventPanelTest, TalkPlaysLineByLineOverTheSceneThenShowsTheCard) {
   EXPECT_EQ(view.Find("groupTask/fitWidget/widgetDesc/txtDesc").Text(), "去山谷寻找三株草药");
 }
 
+TEST_F(NPCEventPanelTest, TheSpeechBoxShowsTheSpeakerAndTheLineAndItsNextButtonGoesOn) {
+  // The real box, not the recorder above: the player reads the line and taps its next button.
+  HotFix::MethodSlot<&TanSuoNPCDialogComponent::Create>{}.Clear();
+  StaticTanSuoTaskVo row;
+  row.type = 1;
+  row.taskState = 2;
+  row.talks = "61|0|你来了#61|0|山谷在北边";
+  ASSERT_NE(Show(Task(row), Live(kTask, true)), nullptr);
+  const auto next = [&] { return view.Find("dialogComponentLeft/btnSkip"); };
+  ASSERT_TRUE(RunUntil([&] { return next().Active(); }));
+  EXPECT_EQ(view.Find("dialogComponentLeft/txtName").Text(), "老者");
+  // The first tap completes the line being typed, the second goes on to the next line.
+  EXPECT_TRUE(next().Click());
+  EXPECT_NE(view.Find("dialogComponentLeft/txtDesc").Text().find("你来了"), std::string::npos);
+  EXPECT_TRUE(next().Click());
+  ASSERT_TRUE(RunUntil([&] { return view.Find("dialogComponentLeft/txtDesc").Text().find("山谷在北边") != std::string::npos; }));
+  EXPECT_FALSE(view.Find("groupTask").Active());
+  EXPECT_TRUE(next().Click());
+  EXPECT_TRUE(next().Click());
+  EXPECT_TRUE(RunUntil([&] { return view.Find("groupTask").Active(); })) << "after the last line, the card";
+}
+
 TEST_F(NPCEventPanelTest, StoryOrEmptyTalkGoesStraightToTheCardOrTheEnemyCard) {
   StaticTanSuoTaskVo story;
   story.type = 1;

@@ -188,27 +188,10 @@ void TanSuoDialogPanel::DelayHideTanSuoModel(const Payload& obj) {
 Prefab::Node TanSuoDialogPanel::Describe() {
   VEYRUN_HOTFIX(&TanSuoDialogPanel::Describe);
   using namespace Prefab;
-  // The player's name in the lines: a warm orange over the dark text colour.
-  static constexpr Engine::Color kNameColor{0.929f, 0.553f, 0.157f, 1};
   static constexpr float kBoxY = -440;
   static constexpr float kSlide = 760;
-  auto box = [](const char* name, bool left, Engine::Ref<C> P::*field) {
-    const Engine::Vector3 shown{0, kBoxY, 0};
-    const Engine::Vector3 from{left ? -kSlide : kSlide, kBoxY, 0};
-    return Node(name)
-        .At(from)
-        .Add(Widget().Size(700, 220))
-        .Add(TweenPosition(from, shown).Duration(0.25f).Paused(), &C::tweenPosition)
-        .Add(Script<C>([](C& c) { c.nameColor = kNameColor; }), field)
-        .Children({
-            Node("bg").Add(Sprite().Size(700, 220).Depth(2)),
-            Node("txtName").At(left ? -220.f : 220.f, 80).Add(Label().Size(240, 36).FontSize(26).Depth(4), &C::txtName),
-            Node("txtDesc")
-                .At(0, -10)
-                .Add(Label().Size(640, 120).FontSize(24).Depth(4), &C::txtDesc)
-                .Add(Script<TypewriterEffect>(), &C::typewriterEffect),
-            Node("btnSkip").At(300, -80).Add(Sprite().Size(60, 60).Depth(5)).Add(Button()).Bind(&C::btnSkip),
-        });
+  auto box = [](const char* name, bool left) {
+    return C::Describe(name, left, {left ? -kSlide : kSlide, kBoxY, 0}, {0, kBoxY, 0});
   };
   auto toggle = [](const char* name, float x, Engine::Ref<Engine::GameObject> P::*button,
                    Engine::Ref<Engine::GameObject> P::*on, Engine::Ref<Engine::GameObject> P::*off) {
@@ -227,6 +210,8 @@ Prefab::Node TanSuoDialogPanel::Describe() {
         panel.intPanelId = PANEL_ID::TanSuoDialogPanel;
         panel.useDestroyTween = false;
       }))
+      .BindAt("dialogComponentLeft", &P::dialogComponentLeft)
+      .BindAt("dialogComponentRight", &P::dialogComponentRight)
       .Children({
           marker("skipLeft", -300, &P::skipLeft),
           marker("autoLeft", -180, &P::autoLeft),
@@ -234,8 +219,8 @@ Prefab::Node TanSuoDialogPanel::Describe() {
           marker("skipRight", 300, &P::skipRight),
           marker("autoRight", 180, &P::autoRight),
           marker("speedRight", 60, &P::speedRight),
-          box("dialogComponentLeft", true, &P::dialogComponentLeft),
-          box("dialogComponentRight", false, &P::dialogComponentRight),
+          box("dialogComponentLeft", true),
+          box("dialogComponentRight", false),
           // The skip-all button: the base's first close button.
           Node("btnSkipAll").At(300, 580).Add(Sprite().Size(100, 60).Depth(6)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           toggle("btnAuto", 180, &P::btnAuto, &P::objAutoActive, &P::objAutoInactive),

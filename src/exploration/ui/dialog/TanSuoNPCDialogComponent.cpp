@@ -4,6 +4,7 @@
 #include "base/TimeLine.h"
 #include "core/DataPool.h"
 #include "exploration/ui/dialog/TanSuoDialogScript.h"
+#include "framework/prefab/Prefab.h"
 #include "framework/tools/UITool.h"
 #include "models/ModelSet.h"
 #include "models/role/RoleVo.h"
@@ -33,6 +34,31 @@ const RoleVo* Role() {
 }
 
 }  // namespace
+
+Prefab::Node TanSuoNPCDialogComponent::Describe(const char* name, bool left, Engine::Vector3 from,
+                                                Engine::Vector3 shown) {
+  VEYRUN_HOTFIX(&TanSuoNPCDialogComponent::Describe, name, left, from, shown);
+  using namespace Prefab;
+  // The player's name in the lines: a warm orange over the dark text colour.
+  static constexpr Engine::Color kNameColor{0.929f, 0.553f, 0.157f, 1};
+  return std::move(
+      Node(name)
+          .At(from)
+          .Add(Widget().Size(700, 220))
+          .Add(TweenPosition(from, shown).Duration(0.25f).Paused(), &C::tweenPosition)
+          .Add(Script<C>([](C& c) { c.nameColor = kNameColor; }))
+          .Children({
+              Node("bg").Add(Sprite().Size(700, 220).Depth(2)),
+              Node("txtName")
+                  .At(left ? -220.f : 220.f, 80)
+                  .Add(Label().Size(240, 36).FontSize(26).Depth(4), &C::txtName),
+              Node("txtDesc")
+                  .At(0, -10)
+                  .Add(Label().Size(640, 120).FontSize(24).Depth(4), &C::txtDesc)
+                  .Add(Script<TypewriterEffect>(), &C::typewriterEffect),
+              Node("btnSkip").At(300, -80).Add(Sprite().Size(60, 60).Depth(5)).Add(Button()).Bind(&C::btnSkip),
+          }));
+}
 
 void TanSuoNPCDialogComponent::Start() {
   VEYRUN_HOTFIX(&TanSuoNPCDialogComponent::Start, this);

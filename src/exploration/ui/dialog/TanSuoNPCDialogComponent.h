@@ -30,6 +30,10 @@ class Label;
 class TweenPosition;
 }  // namespace Veyrun::Ui
 
+namespace Veyrun::Prefab {
+class Node;
+}
+
 namespace Veyrun {
 
 class TypewriterEffect;
@@ -57,6 +61,10 @@ class TanSuoNPCDialogComponent : public Engine::Behaviour {
   std::function<void()> onFinish;
   bool blAuto = false;
   bool blSpeed = false;
+
+  // The box as both dialog screens lay it out, sliding in from `from` to `shown`: its background,
+  // the speaker's name on the speaker's side, the typed line and the next button.
+  static Prefab::Node Describe(const char* name, bool left, Engine::Vector3 from, Engine::Vector3 shown);
 
   // Shows one line: `talkIndex` is its index in the script (a gap from the last one shown slides
   // the box in); `playWord` false shows the box without typing the line.

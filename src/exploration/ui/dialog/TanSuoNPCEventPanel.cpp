@@ -182,8 +182,9 @@ Prefab::Node TanSuoNPCEventPanel::Describe() {
                              Node("objInactive").Add(Label().Size(80, 40)).Bind(off),
                          }));
   };
-  auto box = [](const char* name, float x, Engine::Ref<TanSuoNPCDialogComponent> P::*field) {
-    return std::move(Node(name).At(x, -260).Add(Script<TanSuoNPCDialogComponent>(), field).Inactive());
+  // The speech boxes stand on the card's sides, where they appear without a slide.
+  auto box = [](const char* name, float x, bool left) {
+    return std::move(TanSuoNPCDialogComponent::Describe(name, left, {x, -260, 0}, {x, -260, 0}).Inactive());
   };
 
   std::vector<Node> conditions;
@@ -225,6 +226,8 @@ Prefab::Node TanSuoNPCEventPanel::Describe() {
         screen.panelIdString = "TanSuoNPCEventPanel";
         screen.useDestroyTween = false;
       }))
+      .BindAt("dialogComponentLeft", &P::dialogComponentLeft)
+      .BindAt("dialogComponentRight", &P::dialogComponentRight)
       .Children({
           Node("BtnClose0").At(0, 0).Add(Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
           button("BtnClose1", 300, 300, 60, 60).Bind(&BasePanel::btnCloseBgs),
@@ -237,8 +240,8 @@ Prefab::Node TanSuoNPCEventPanel::Describe() {
           toggle("btnAuto", 560, 240, &P::btnAuto, &P::objAutoActive, &P::objAutoInactive),
           toggle("btnSpeed", 560, 180, &P::btnSpeed, &P::objSpeedActive, &P::objSpeedInactive),
           button("btnSkip", 560, 300, 80, 40).Bind(&P::btnSkip),
-          box("dialogComponentLeft", -200, &P::dialogComponentLeft),
-          box("dialogComponentRight", 200, &P::dialogComponentRight),
+          box("dialogComponentLeft", -200, true),
+          box("dialogComponentRight", 200, false),
           Node("groupTask")
               .At(260, 40)
               .Bind(&P::groupTask)
