@@ -222,6 +222,45 @@ TEST(ArenaRecordTest, TheRecordHoldsBothTeamsOnTheBattleGrid) {
   EXPECT_EQ(b[0]["hp"], 300);
 }
 
+// An exploration fight's win (51, operate 6), reported in turn: the pack on the avatar's map paid
+// once and listed among the map's defeated enemies, the same report again refused, an enemy no
+// map of the role holds refused.
+TEST(ExplorationFightTest, AWonFightPaysTheEnemysDropsOnce) {
+  SampleServer server{[](const std::string&) {}};
+  auto send = [&server](const Json& request) {
+    std::vector<Json> answers;
+    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
+    return answers;
+  };
+  send(Json{{"pktId", 0}, {"userName", "walker"}});
+  Session& role = *server.SessionOf("walker");
+  struct Case {
+    int enemy;
+    std::vector<int> codes;
+    const char* refusal;
+    int64_t gold;
+  };
+  const std::vector<Case> cases = {
+      {11, {1004, 1001, 1003, 1201}, nullptr, kGold + 200},
+      {11, {1004}, "敌人已经被击败了", kGold + 200},
+      {99, {1004}, "敌人99不在当前地图", kGold + 200},
+  };
+  for (size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<Json> answer =
+        send(Json{{"pktId", 51}, {"operate", 6}, {"id", cases[i].enemy}, {"bzId", 1}, {"seed", 7}});
+    std::vector<int> codes;
+    for (const Json& a : answer) codes.push_back(a.value("pd", 0));
+    EXPECT_EQ(codes, cases[i].codes);
+    ASSERT_FALSE(answer.empty());
+    if (cases[i].refusal) EXPECT_EQ(answer[0]["c"], cases[i].refusal);
+    else EXPECT_EQ(answer[0]["c"], "1|0|200");
+    EXPECT_EQ(role.Amount("g"), cases[i].gold);
+  }
+  EXPECT_EQ((*role.Record(1201))["a"][0]["d"], Json::parse("[11]"));
+  EXPECT_TRUE(role.ledger.Claimed("enemy 11"));
+}
+
 }  // namespace
 }  // namespace Veyrun::StandIn
 

@@ -9,8 +9,8 @@ import json
 import battle
 import competitive
 
-from exploration import (CELL_WIDTH, CHEST, CHEST_DROPS, CHEST_X, CHEST_Y, FIRST_MAP, MAPS, PROGRESS, STORY_TASK,
-                         TAB_TASKS, TASKS)
+from exploration import (CELL_WIDTH, CHEST, CHEST_DROPS, CHEST_X, CHEST_Y, ENEMY_DROPS, FIRST_MAP, MAPS, PROGRESS,
+                         STORY_TASK, TAB_TASKS, TASKS, WOLF_DEN, WOLF_PACK)
 from heroes import EXP_POTION, HEROES, hero_header, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
 # A new role's name is its id until the player names it.
@@ -128,6 +128,11 @@ def box_rows():
     return ["    {%d, %d, %d, %d, {%s}}," % (CHEST, FIRST_MAP.id, CHEST_X, CHEST_Y, reward_items(CHEST_DROPS))]
 
 
+def enemy_rows():
+    """The enemy cells as it pays their won fights: id, map, rewards."""
+    return ["    {%d, %d, {%s}}," % (id, FIRST_MAP.id, reward_items(ENEMY_DROPS)) for id in (WOLF_PACK, WOLF_DEN)]
+
+
 def progress_rows():
     """The maps' progress goals and milestone boxes as it pays their claims: id, map, type, what a
     goal counts (tasks, enemies, boxes; a milestone's points), the points a goal gives, rewards."""
@@ -172,6 +177,9 @@ def header():
     lines += ["// An endless-tower floor: the drops its first win pays.",
               "struct TowerFloor {", "  int32_t level;", "  Reward drops[4];", "};",
               "inline constexpr TowerFloor kTowerFloors[] = {"] + battle.tower_floor_rows() + ["};", ""]
+    lines += ["// An enemy cell of a map: what a won fight against it pays.",
+              "struct Enemy {", "  int32_t id, mapId;", "  Reward drops[4];", "};",
+              "inline constexpr Enemy kEnemies[] = {"] + enemy_rows() + ["};", ""]
     lines += competitive.arena_header()
     lines += hero_header()
     lines += ["}  // namespace Veyrun::SampleWorld", ""]

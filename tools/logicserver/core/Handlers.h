@@ -54,6 +54,7 @@ void AddGuideHandlers(Handlers& handlers);
 void AddExplorationHandlers(Handlers& handlers);
 void AddTowerHandlers(Handlers& handlers);
 void AddArenaHandlers(Handlers& handlers);
+void AddBattleHandlers(Handlers& handlers);
 void AddEveryArea(Handlers& handlers);
 
 }  // namespace Veyrun::StandIn

@@ -7,7 +7,8 @@ void AddEveryArea(Handlers& handlers) {
   for (auto* add : {&AddLoginHandlers, &AddStartHandlers, &AddRoleHandlers, &AddGuideHandlers,
                     &AddExplorationHandlers,
                     &AddTowerHandlers,
-                    &AddArenaHandlers})
+                    &AddArenaHandlers,
+                    &AddBattleHandlers})
     add(handlers);
 }
 
