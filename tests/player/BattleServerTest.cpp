@@ -37,8 +37,10 @@ struct TowerCase {
 
 Json Report(int operate, Json win) { return Json{{"pktId", kTower}, {"operate", operate}, {"time", 900}, {"bzId", 160}, {"win", win}}; }
 
-class BattleServerTest : public ::testing::TestWithParam<TowerCase> {
+// A server with one role logged in as "walker", request by request.
+class ServerTest : public ::testing::Test {
  protected:
+  void SetUp() override { Send(Json{{"pktId", 0}, {"userName", "walker"}}); }
   std::vector<Json> Send(const Json& request) {
     std::vector<Json> answers;
     for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
@@ -49,15 +51,20 @@ class BattleServerTest : public ::testing::TestWithParam<TowerCase> {
     for (const Json& answer : answers) codes.push_back(answer.value("pd", 0));
     return codes;
   }
+  Session& Role() { return *server.SessionOf("walker"); }
 
   std::vector<std::string> warnings;
   SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
 };
 
+template <class Case>
+class ServerCaseTest : public ServerTest, public ::testing::WithParamInterface<Case> {};
+
+using BattleServerTest = ServerCaseTest<TowerCase>;
+
 TEST_P(BattleServerTest, ATowerReportIsAnsweredAndPaidAsItsFloorSays) {
   const TowerCase& c = GetParam();
-  Send(Json{{"pktId", 0}, {"userName", "walker"}});
-  Session& role = *server.SessionOf("walker");
+  Session& role = Role();
   std::vector<Json> last;
   for (const Json& report : c.reports) last = Send(report);
   EXPECT_EQ(Codes(last), c.lastCodes);
@@ -116,21 +123,11 @@ struct ArenaCase {
   int64_t gold;
 };
 
-class ArenaServerTest : public ::testing::TestWithParam<ArenaCase> {
- protected:
-  std::vector<Json> Send(const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  }
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
-};
+using ArenaServerTest = ServerCaseTest<ArenaCase>;
 
 TEST_P(ArenaServerTest, AChallengeIsResolvedAnsweredAndPaidAsTheArenaSays) {
   const ArenaCase& c = GetParam();
-  Send(Json{{"pktId", 0}, {"userName", "walker"}});
-  Session& role = *server.SessionOf("walker");
+  Session& role = Role();
   const std::vector<Json> opened = Send(Json{{"pktId", kArena}, {"operate", 4}});
   ASSERT_EQ(opened.size(), 1u);
   ASSERT_EQ(opened[0]["roleList"].size(), 1u);
@@ -138,9 +135,7 @@ TEST_P(ArenaServerTest, AChallengeIsResolvedAnsweredAndPaidAsTheArenaSays) {
   if (c.before) c.before(role);
   const std::vector<Json> answer =
       Send(Json{{"pktId", kArena}, {"operate", 2}, {"roleId", c.opponent}, {"bzId", c.formation}});
-  std::vector<int> codes;
-  for (const Json& a : answer) codes.push_back(a.value("pd", 0));
-  EXPECT_EQ(codes, c.codes);
+  EXPECT_EQ(Codes(answer), c.codes);
   if (c.refusal) {
     ASSERT_FALSE(answer.empty());
     EXPECT_EQ(answer[0]["c"], c.refusal);
@@ -184,16 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The record of a won challenge: the arena's battle type and seed, the role's side the winner,
 // its three heroes on their formation cells, the opponent's priest on the far side of the grid
 // (its cell 2 turned by half a turn), numbered after them, and the reward on side A.
-TEST(ArenaRecordTest, TheRecordHoldsBothTeamsOnTheBattleGrid) {
-  SampleServer server{[](const std::string&) {}};
-  auto send = [&server](const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  };
-  send(Json{{"pktId", 0}, {"userName", "walker"}});
-  send(Json{{"pktId", kArena}, {"operate", 4}});
-  const std::vector<Json> answer = send(Json{{"pktId", kArena}, {"operate", 2}, {"roleId", "ai1"}, {"bzId", 1}});
+TEST_F(ServerTest, TheArenasRecordHoldsBothTeamsOnTheBattleGrid) {
+  Send(Json{{"pktId", kArena}, {"operate", 4}});
+  const std::vector<Json> answer = Send(Json{{"pktId", kArena}, {"operate", 2}, {"roleId", "ai1"}, {"bzId", 1}});
   ASSERT_FALSE(answer.empty());
   const Json& record = answer[0];
   EXPECT_EQ(record["a"], 5);
@@ -225,15 +213,8 @@ TEST(ArenaRecordTest, TheRecordHoldsBothTeamsOnTheBattleGrid) {
 // An exploration fight's win (51, operate 6), reported in turn: the pack on the avatar's map paid
 // once and listed among the map's defeated enemies, the same report again refused, an enemy no
 // map of the role holds refused.
-TEST(ExplorationFightTest, AWonFightPaysTheEnemysDropsOnce) {
-  SampleServer server{[](const std::string&) {}};
-  auto send = [&server](const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  };
-  send(Json{{"pktId", 0}, {"userName", "walker"}});
-  Session& role = *server.SessionOf("walker");
+TEST_F(ServerTest, AWonExplorationFightPaysTheEnemysDropsOnce) {
+  Session& role = Role();
   struct Case {
     int enemy;
     std::vector<int> codes;
@@ -248,10 +229,8 @@ TEST(ExplorationFightTest, AWonFightPaysTheEnemysDropsOnce) {
   for (size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
     const std::vector<Json> answer =
-        send(Json{{"pktId", 51}, {"operate", 6}, {"id", cases[i].enemy}, {"bzId", 1}, {"seed", 7}});
-    std::vector<int> codes;
-    for (const Json& a : answer) codes.push_back(a.value("pd", 0));
-    EXPECT_EQ(codes, cases[i].codes);
+        Send(Json{{"pktId", 51}, {"operate", 6}, {"id", cases[i].enemy}, {"bzId", 1}, {"seed", 7}});
+    EXPECT_EQ(Codes(answer), cases[i].codes);
     ASSERT_FALSE(answer.empty());
     if (cases[i].refusal) EXPECT_EQ(answer[0]["c"], cases[i].refusal);
     else EXPECT_EQ(answer[0]["c"], "1|0|200");
@@ -259,6 +238,7 @@ TEST(ExplorationFightTest, AWonFightPaysTheEnemysDropsOnce) {
   }
   EXPECT_EQ((*role.Record(1201))["a"][0]["d"], Json::parse("[11]"));
   EXPECT_TRUE(role.ledger.Claimed("enemy 11"));
+  EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

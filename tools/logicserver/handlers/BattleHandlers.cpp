@@ -9,6 +9,7 @@
 #include "logicserver/SampleWorldRole.h"
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/Handlers.h"
+#include "logicserver/core/WorldRows.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -35,10 +36,7 @@ void EnemyWon(Session& session, const Request& request, Answer& answer) {
     answer.Add(RefusalNotice(request.pktId, "敌人已经被击败了"));
     return;
   }
-  Rewards drops;
-  for (const SampleWorld::Reward& drop : row->drops)
-    if (drop.type != 0) drops.push_back({drop.type, drop.id, drop.count});
-  if (!Claim(session, answer, request.pktId, "enemy " + std::to_string(id), drops)) return;
+  if (!Claim(session, answer, request.pktId, "enemy " + std::to_string(id), RewardsOf(row->drops))) return;
   defeated.push_back(id);
   answer.Add(*world);
 }

@@ -9,6 +9,7 @@
 #include "logicserver/SampleWorldRole.h"
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/Handlers.h"
+#include "logicserver/core/WorldRows.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -41,10 +42,7 @@ void Fight(Session& session, const Request& request, Answer& answer) {
     answer.Add(RefusalNotice(request.pktId, "已通关全部楼层"));
     return;
   }
-  Rewards drops;
-  for (const SampleWorld::Reward& drop : row->drops)
-    if (drop.type != 0) drops.push_back({drop.type, drop.id, drop.count});
-  if (!Claim(session, answer, request.pktId, "tower floor " + std::to_string(level), drops)) return;
+  if (!Claim(session, answer, request.pktId, "tower floor " + std::to_string(level), RewardsOf(row->drops))) return;
   (*tower)["a"] = level + 1;
   answer.Add(*tower);
 }
