@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/view/effects/BattleTimelineAnim.h"
+#include "battle/view/effects/ConfigActive.h"
 #include "exploration/world/cells/TanSuo3DMainCharactorCell.h"
 #include "exploration/world/events/BoxOpen3DAnim.h"
 #include "exploration/world/events/TanSuo3DCellAnim.h"
@@ -325,6 +326,34 @@ void RegisterExplorationArt(InstallScope& scope) {
                        BoxCollider(ground, {ground.x / 2, 0, ground.z / 2}))}));
 }
 
+// A fighter's model: the anchors its effects sit on (its feet, its body and head above its centre,
+// its weapon and muzzle), as the fighters read them.
+Node Fighter(const std::string& name) {
+  auto anchor = [](const char* anchorName, Engine::Vector3 at) { return Node(anchorName).At(at.x, at.y, at.z); };
+  return std::move(Node(name)
+                       .Add(Script<ConfigActive>())
+                       .Children({anchor("Bottom", {0, 0, 0}),
+                                  Node("Center").Children({anchor("Body", {0, 1, 0}), anchor("Top", {0, 2, 0}),
+                                                           anchor("ShouWang", {0.4f, 1.2f, 0.3f}),
+                                                           anchor("WuQi", {0.3f, 1, 0.2f}), anchor("Out", {0, 1, 0.8f}),
+                                                           anchor("Hit", {0, 1.1f, 0.1f})})})
+                       .BindAt("Bottom", &ConfigActive::tsBottom)
+                       .BindAt("Center/Body", &ConfigActive::tsBody)
+                       .BindAt("Center/Top", &ConfigActive::tsTop)
+                       .BindAt("Center/ShouWang", &ConfigActive::tsShouWang)
+                       .BindAt("Center/WuQi", &ConfigActive::tsWuQi)
+                       .BindAt("Center/Out", &ConfigActive::outPoint)
+                       .BindAt("Center/Hit", &ConfigActive::hitPoints));
+}
+
+// The battles' models (world/battle.py names the map "map_forest", the arena fights on "TS";
+// world/heroes.py and the enemy rows name the fighters): the battle maps and every fighter.
+void RegisterBattleArt(InstallScope& scope) {
+  for (const char* name : {"map_forest", "TS"}) Prefab::Register(scope, std::string("Model/BattleMap/") + name, Node(name));
+  for (const char* name : {"jianshi", "gongshou", "fashi", "mushi", "wolf", "wolf_king", "knight"})
+    Prefab::Register(scope, std::string("Model/ZhanDouHeros/") + name, Fighter(name));
+}
+
 void RegisterCutScenes(InstallScope& scope) {
   Prefab::Register(scope, kNormalMapRoot + std::string(kBoxOpen), BoxOpen());
   Prefab::Register(scope, kNormalMapRoot + std::string(kItemCollect), ItemCollect());
@@ -337,7 +366,8 @@ void RegisterCutScenes(InstallScope& scope) {
 
 InstallScope InstallSampleArt() {
   return InstallScope::Layer("PlayerHost::InstallSampleArt", "sample art",
-                             {&RegisterTerrains, &RegisterCutScenes, &RegisterExplorationArt});
+                             {&RegisterTerrains, &RegisterCutScenes, &RegisterExplorationArt,
+                              &RegisterBattleArt});
 }
 
 }  // namespace Veyrun::PlayerHost

@@ -1,8 +1,8 @@
 """Battles and the modes that start them: buffs, summons, enemies, battle maps, the battle
 templates of every mode, the tower, the bosses, the trials, the abyss and the dungeons."""
 
-from heroes import (ATTACK, DIAMOND, GOLD, HEROES, ITEM, MAIN_RANK_BOSS, EXP_POTION, WARRIOR, MARKSMAN, REN_ZU,
-                    SHOU_REN)
+from heroes import (ATTACK, DIAMOND, GOLD, HEROES, ITEM, MAIN_RANK_BOSS, MAIN_SKILLS, EXP_POTION, WARRIOR, MARKSMAN,
+                    REN_ZU, SHOU_REN)
 from text import Table, bars, hashes, rewards
 
 # Enemies: id, name, colour, hit points, attack, race, role, elite kind (2: boss), model.
@@ -73,9 +73,28 @@ def enemy_tables():
     ] + mode_tables
 
 
+# The endless tower's floors, each with the drops its first win pays: floor, (kind, id, count) items.
+TOWER_FLOORS = [(l, [(GOLD, 0, 100 * l)]) for l in range(1, 4)]
+
+
+def tower_record():
+    """The tower as the server keeps a new role's (response 1008): the first floor to fight next, no
+    floor cleared, no hang-up income banked."""
+    return dict(pd=1008, a=TOWER_FLOORS[0][0], b=0, c=[], d=0, e=0, f=0, g=0, h=0, i=0, j=0)
+
+
+def tower_floor_rows():
+    """The tower's floors as the stand-in server pays them: {floor, {drops}} (at most four each)."""
+    rows = []
+    for level, drops in TOWER_FLOORS:
+        assert len(drops) <= 4, f"floor {level}: more than four drops"
+        rows.append("    {%d, {%s}}," % (level, ", ".join("{%d, %d, %d}" % d for d in drops)))
+    return rows
+
+
 def tower_tables():
-    tower = [[l, "第%d层" % l, MODE_BATTLE["BattleWuJin"], rewards((GOLD, 0, 100 * l)), 0, 0, 1.5, 2.5, 0.5]
-             for l in range(1, 4)]
+    tower = [[l, "第%d层" % l, MODE_BATTLE["BattleWuJin"], rewards(*drops), 0, 0, 1.5, 2.5, 0.5]
+             for l, drops in TOWER_FLOORS]
     tower2 = [[l, "第%d层" % l, MODE_BATTLE["BattleWuJin2"], MODE_BATTLE["BattleWuJin2"], rewards((GOLD, 0, 100 * l)),
                rewards((DIAMOND, 0, 10)), 0, 0, l] for l in range(1, 4)]
     ranks = [[1, 1, rewards((DIAMOND, 0, 300))], [2, 10, rewards((DIAMOND, 0, 100))]]
@@ -170,3 +189,11 @@ def dungeon_tables():
 
 def tables():
     return enemy_tables() + tower_tables() + dungeon_tables()
+
+
+def textures():
+    """The texture assets the battles' screens name: the main skills' icons and the icons of the
+    gold and the diamonds they pay."""
+    icons = {"PicRes/skillIcon/%s" % icon: (96, 96) for _, _, icon in MAIN_SKILLS}
+    icons.update({"PicRes/itemIcon/" + icon: (100, 100) for icon in ("icon_jinbi", "icon_zuanshi")})
+    return icons

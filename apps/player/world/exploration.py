@@ -37,6 +37,7 @@ class Map:
 # Cells of the first map.
 CHIEF, SCOUT = 1, 2  # NPCs
 WOLF_PACK, WOLF_DEN = 11, 12  # enemy cells
+ENEMY_DROPS = [(GOLD, 0, 200)]  # what a won fight against an enemy cell pays, once
 NORMAL_ENEMY, LORD_ENEMY = 1, 3  # enemy kinds
 CHEST = 21  # a resource
 CHEST_DROPS = [(DIAMOND, 0, 20)]
@@ -122,7 +123,7 @@ def cell_tables():
                                                       (WOLF_DEN, 26, 12, BOSS_BATTLE, WOLF_KING, "狼王", 2, LORD_ENEMY)):
         rx, ry = real(x, y)
         enemies.append([id, FIRST_MAP.id, rx, ry, 5, 0, 0, 0, 0, battle, 0, name, hashes(rank, 0, bars(1, 1), kind), 3,
-                        rewards((GOLD, 0, 200)), enemy, 2, 0, 180, "", "", 0, "", 0, 0, "", bars(0, 0), "", -1])
+                        rewards(*ENEMY_DROPS), enemy, 2, 0, 180, "", "", 0, "", 0, 0, "", bars(0, 0), "", -1])
     cx, cy = real(CHEST_X, CHEST_Y)
     tx, ty = real(20, 6)
     gx, gy = real(36, 12)

@@ -73,7 +73,7 @@ def hero_table():
         rows.append([
             h.id, h.color, h.star, h.name, h.story, h.icon, growth, growth, growth, growth,
             WEAPON, ARMOUR, ORNAMENT, GUARDIAN_STAR, h.attack_skill, h.active_skill, h.passive_skills[0],
-            h.passive_skills[1], h.artifact_skill, 500, 100, 50, h.speed, h.race, h.gender, h.duty,
+            h.passive_skills[1], h.artifact_skill, *HERO_ANGER[1:], h.speed, h.race, h.gender, h.duty,
             h.name + "的简介。", h.name + "的评价。", 50, DUPLICATE_FRAGMENTS, h.fragment, "", h.icon + "_shot", 0, 100, True, True,
             hashes(h.icon + "_voice1", h.icon + "_voice2"), "声优", bars(*h.ratings)])
     return Table("Hero", [
@@ -109,8 +109,9 @@ def skill_tables():
             for level in (1, 2):
                 skills.append(skill_row(id, level, h.name + name, "skill_%d" % id, judge, anger, effect))
             if effect:
-                # Code 1 at 100 percent: a plain hit on the key target.
-                effects.append([effect, 1, 1, 300, "null", 0, 3, 0, 0, 10, "0|0", "1|100", "null", "null", 0, 300])
+                # Code 1 at 100 percent on the key target alone (target rule 1 with 1): a plain hit.
+                effects.append([effect, 1, 1, 300, "null", 0, 3, 0, 0, 10, "1|1|0|0", "1|100", "null", "null", 0,
+                                300])
     main = [skill_row(id, level, name, icon, ACTIVE, 0, 0) for id, name, icon in MAIN_SKILLS
             for level in range(1, MAIN_SKILL_LEVELS + 1)]
     costs, previews = [], []
@@ -258,4 +259,24 @@ def rank_header():
     for level in range(1, RANKS + 1):
         (_, hp), (_, attack) = rank_atts(level)
         lines.append("    {%d, {%d, %d, %d}, %d, %d}," % ((level,) + (rank_cost(level) or (0, 0, 0)) + (hp, attack)))
+    return lines + ["};", ""]
+
+
+# A hero row's fighting values as the stand-in server builds fighters from them (hero_table's anger
+# columns): full anger, anger at the start, per normal attack and per hit taken.
+HERO_ANGER = (1000, 500, 100, 50)
+
+
+def fighter_header():
+    """The heroes as the stand-in server fights them (C++ lines): race, gender, duty, speed, anger
+    and the five skills of every hero row."""
+    lines = ["// A hero row as the server builds its fighters: race, gender, duty, speed, anger (full, at the",
+             "// start, per attack, per hit taken) and its normal attack, active, two passive and artifact skills.",
+             "struct HeroRow {", "  int32_t id, race, gender, duty, speed;", "  int32_t anger[4];",
+             "  int32_t skills[5];", "};", "inline constexpr HeroRow kHeroRows[] = {"]
+    for h in HEROES:
+        skills = (h.attack_skill, h.active_skill, *h.passive_skills, h.artifact_skill)
+        lines.append("    {%d, %d, %d, %d, %d, {%s}, {%s}}," % (h.id, h.race, h.gender, h.duty, h.speed,
+                                                            ", ".join(map(str, HERO_ANGER)),
+                                                            ", ".join(map(str, skills))))
     return lines + ["};", ""]

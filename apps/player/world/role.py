@@ -6,13 +6,15 @@ main skill."""
 
 import json
 
+import battle
+import competitive
 import economy
 
-from exploration import (CELL_WIDTH, CHEST, CHEST_DROPS, CHEST_X, CHEST_Y, FIRST_MAP, MAPS, PROGRESS, STORY_TASK,
-                         TAB_TASKS, TASKS)
+from exploration import (CELL_WIDTH, CHEST, CHEST_DROPS, CHEST_X, CHEST_Y, ENEMY_DROPS, FIRST_MAP, MAPS, PROGRESS,
+                         STORY_TASK, TAB_TASKS, TASKS, WOLF_DEN, WOLF_PACK)
 from economy import recruit_header
-from heroes import (DUPLICATE_FRAGMENTS, EXP_POTION, HEROES, MAIN_RANKS, rank_header, MAIN_SKILLS, RANK_STONE,
-                    STAR_STONE, ATTACK, HP)
+from heroes import (DUPLICATE_FRAGMENTS, EXP_POTION, HEROES, fighter_header, MAIN_RANKS, rank_header, MAIN_SKILLS,
+                    RANK_STONE, STAR_STONE, ATTACK, HP)
 
 # A new role's name is its id until the player names it.
 ROLE_ID = "r1"
@@ -31,7 +33,7 @@ def role_info():
     currencies, counters and days of the other keys all at their start."""
     keys = dict(a=OWNED[0].id, b=ROLE_ID, c=ROLE_ID, e=100, f=500, g=20000, h=MAIN_RANKS[0][0], i=0, j=0, k=0, m=[], o=0,
                 t=0, u=0, v=0, w="", x=0, z=0, a1=1, a2=1, a3=0, a5=0, a6=0, a7=0, a8=0, platUserName="", jjJifen=0,
-                jjcTime=0, buyJjcTimes=0, rongyu=0, youqingdian=0, ronglian=0, jiban=0, xuejing=0, totalRmb=0,
+                jjcTime=competitive.ARENA_ATTEMPTS, buyJjcTimes=0, rongyu=0, youqingdian=0, ronglian=0, jiban=0, xuejing=0, totalRmb=0,
                 tzSuiPian=0, shenqiSuiPian=0)
     return dict(pd=1001, **keys)
 
@@ -92,8 +94,8 @@ def login_answer():
 def login_messages():
     """What the stand-in answers a login with after the key, in order: all the loading screen needs
     (the role, its heroes and formations, the map it prepares)."""
-    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills()] + (
-        economy.login_records())
+    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills(),
+            battle.tower_record()] + economy.login_records()
 
 
 def world_messages():
@@ -132,6 +134,11 @@ def box_rows():
     return ["    {%d, %d, %d, %d, {%s}}," % (CHEST, FIRST_MAP.id, CHEST_X, CHEST_Y, reward_items(CHEST_DROPS))]
 
 
+def enemy_rows():
+    """The enemy cells as it pays their won fights: id, map, rewards."""
+    return ["    {%d, %d, {%s}}," % (id, FIRST_MAP.id, reward_items(ENEMY_DROPS)) for id in (WOLF_PACK, WOLF_DEN)]
+
+
 def progress_rows():
     """The maps' progress goals and milestone boxes as it pays their claims: id, map, type, what a
     goal counts (tasks, enemies, boxes; a milestone's points), the points a goal gives, rewards."""
@@ -158,7 +165,9 @@ def header():
              "#pragma once", "", "#include <cstdint>", "", "namespace Veyrun::SampleWorld {", ""]
     for name, comment, messages in (
             ("kLoginMessages", "The stand-in's answer to a login after the key, in order.", login_messages()),
-            ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages())):
+            ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages()),
+            ("kArenaMessages", "The arena as it keeps a new role's, when the role first opens it.",
+             [competitive.arena_record()])):
         lines += ["// " + comment, "inline constexpr const char* %s[] = {" % name]
         for message in messages:
             text = json.dumps(message, ensure_ascii=False, separators=(",", ":"))
@@ -183,5 +192,13 @@ def header():
               "  Reward drops[4];", "};",
               "inline constexpr Progress kProgress[] = {"] + progress_rows() + ["};", ""]
     lines += hero_header() + recruit_header() + rank_header()
+    lines += ["// An endless-tower floor: the drops its first win pays.",
+              "struct TowerFloor {", "  int32_t level;", "  Reward drops[4];", "};",
+              "inline constexpr TowerFloor kTowerFloors[] = {"] + battle.tower_floor_rows() + ["};", ""]
+    lines += ["// An enemy cell of a map: what a won fight against it pays.",
+              "struct Enemy {", "  int32_t id, mapId;", "  Reward drops[4];", "};",
+              "inline constexpr Enemy kEnemies[] = {"] + enemy_rows() + ["};", ""]
+    lines += competitive.arena_header()
+    lines += fighter_header()
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

@@ -1,7 +1,8 @@
 """The game's systems: blocked words, music, emoji, regions, random names, the feature unlocks,
 the guides and the test ages."""
 
-from exploration import LAST_TASK
+from exploration import FIRST_TASK, LAST_TASK
+from heroes import HEROES
 from text import Table, bars, hashes
 
 # Music: id, name, clip. Music 2 is the default of a new role, played on the first map.
@@ -10,7 +11,7 @@ MUSIC = [(0, "默认", "bgm_default"), (1, "荒原", "bgm_huangyuan"), (2, "森�
 # Unlock condition kinds: the role's rank, a finished exploration task, a tower floor.
 RANK, TASK, TOWER = 1, 2, 3
 # Features that open step by step: id, kinds, ids, panel, name.
-UNLOCKS = [(1, (RANK,), (2,), 358, "蛮荒试炼"), (2, (RANK,), (2,), 359, "竞技场"),
+UNLOCKS = [(1, (RANK,), (1,), 358, "蛮荒试炼"), (2, (RANK,), (1,), 359, "竞技场"),
            (3, (RANK, TASK), (3, LAST_TASK), 398, "血战"), (4, (RANK,), (1,), 46, "商店")]
 
 
@@ -81,6 +82,10 @@ SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
 SOUND_EFFECTS += ["UI/27-ck-ck", "UI/26-hdjs", "UI/24-ck-dh", "UI/25-ck-fp"]
 # A hero's rank step, a hero feature unlocked, a new rank tier and its result.
 SOUND_EFFECTS += ["UI/19-jssj", "UI/32-jh-sx", "UI/18-zjwj-1to2", "UI/20-jstp"]
+# A battle's start, its music and its result.
+SOUND_EFFECTS += ["UI/2-ksyx", "UI/4-kszd", "bgm/battle_bgm", "UI/238-sI-MVP-001", "bgm/xueshiwangzuo"]
+# The heroes' voices, which the victory panel plays for its best hero (world/heroes.py names them).
+SOUND_EFFECTS += ["Talk/%s_voice%d" % (hero.icon, n) for hero in HEROES for n in (1, 2)]
 
 
 def music_clips():

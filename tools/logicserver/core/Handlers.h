@@ -55,6 +55,9 @@ void AddExplorationHandlers(Handlers& handlers);
 void AddEconomyHandlers(Handlers& handlers);
 void AddRecruitHandlers(Handlers& handlers);
 void AddGrowthHandlers(Handlers& handlers);
+void AddTowerHandlers(Handlers& handlers);
+void AddArenaHandlers(Handlers& handlers);
+void AddBattleHandlers(Handlers& handlers);
 void AddEveryArea(Handlers& handlers);
 
 }  // namespace Veyrun::StandIn

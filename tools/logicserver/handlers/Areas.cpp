@@ -8,7 +8,10 @@ void AddEveryArea(Handlers& handlers) {
                     &AddExplorationHandlers,
                     &AddEconomyHandlers,
                     &AddRecruitHandlers,
-                    &AddGrowthHandlers})
+                    &AddGrowthHandlers,
+                    &AddTowerHandlers,
+                    &AddArenaHandlers,
+                    &AddBattleHandlers})
     add(handlers);
 }
 

@@ -17,6 +17,7 @@
 #include "logicserver/SampleWorldRole.h"
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/Handlers.h"
+#include "logicserver/core/WorldRows.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -45,14 +46,6 @@ const Row* RowOf(const Row (&rows)[N], int32_t id) {
   for (const Row& row : rows)
     if (row.id == id) return &row;
   return nullptr;
-}
-
-// A row's rewards as the claim pays them (kind 0 ends a row's list).
-Rewards RewardsOf(const SampleWorld::Reward (&drops)[4]) {
-  Rewards rewards;
-  for (const SampleWorld::Reward& drop : drops)
-    if (drop.type != 0) rewards.push_back({drop.type, drop.id, drop.count});
-  return rewards;
 }
 
 bool Lists(const Json& list, int32_t id) {

@@ -28,6 +28,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/media/Playback.h"
+#include "platform/engine/media/Rendering.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widget.h"
@@ -357,10 +358,18 @@ void WuJinPanel2::PlayRecord(bool lianxu) {
 Prefab::Node WuJinScene::Describe() {
   VEYRUN_HOTFIX(&WuJinScene::Describe);
   using namespace Prefab;
-  return std::move(Node("WuJinScene").Add(Script<WuJinScene>([](WuJinScene& scene) {
-    scene.sceneIdString = "WuJinScene";
-    scene.intSceneId = Scenes::WuJinScene;
-  })));
+  // The backdrop's camera: the scene manager stacks it over the main camera when the scene shows.
+  return std::move(Node("WuJinScene")
+                       .Add(Script<WuJinScene>([](WuJinScene& scene) {
+                         scene.sceneIdString = "WuJinScene";
+                         scene.intSceneId = Scenes::WuJinScene;
+                       }))
+                       .Children({Node("OverlayCamera")
+                                      .At(0, 1, -10)
+                                      .Add(Script<Engine::Camera>([](Engine::Camera& camera) {
+                                             camera.renderType = Engine::Camera::RenderType::Overlay;
+                                           }),
+                                           &Base3DScene::overlayCamera)}));
 }
 
 void WuJinScene::ShowView() { VEYRUN_HOTFIX(&WuJinScene::ShowView, this); }

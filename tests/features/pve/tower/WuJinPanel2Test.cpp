@@ -16,6 +16,8 @@
 #include "features/competitive/ranking/RankingPanel.h"
 #include "features/pve/tower/TowerParts.h"
 #include "features/pve/tower/WuJinPanel2.h"
+#include "framework/ui/BasePanel.h"
+#include "framework/ui/_3DSceneManager.h"
 #include "models/role/SystemOpenModel.h"
 #include "platform/engine/media/Playback.h"
 #include "platform/store/PlayerPrefs.h"
@@ -346,7 +348,10 @@ TEST_F(WuJinPanel2Test, TheBackdropLivesWithTheScreenAndTheAdvanceTrialReplacesI
   UiObject screen = OpenTower(9);
   ASSERT_TRUE(screen);
   RunFrames(10);
-  EXPECT_NE(_3DSceneManager::Instance.Get()->Get3DScene(Scenes::WuJinScene), nullptr);
+  Base3DScene* backdrop = _3DSceneManager::Instance.Get()->Get3DScene(Scenes::WuJinScene);
+  ASSERT_NE(backdrop, nullptr);
+  // Its camera is stacked over the main one when it shows: a backdrop without one was refused.
+  EXPECT_NE(backdrop->overlayCamera.Get(), nullptr);
   // The advance trial's lock mark follows whether its screen is open to the player.
   EXPECT_EQ(screen.Find("btnJinJie/objJinJieClose").Active(),
             !models->systemOpenModel->CheckOpen(PANEL_ID::WuJinJinJiePanel));
