@@ -63,6 +63,7 @@
 #include "ui/common/tweens/TypewriterEffect.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 #include "ui/hero/maincharacter/MainWeiJieUpResultPanel.h"
+#include "ui/main/chat/ChatSimpleComponent.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -365,6 +366,7 @@ Prefab::Node TanSuoPanel2::Describe() {
                   }),
               std::move(stick),
               std::move(selfTalk),
+              ChatSimpleComponent::Describe().At(-100, -590),
           }),
           std::move(juQingSkip),
       });
