@@ -220,5 +220,7 @@ def tables():
 
 
 def textures():
-    """The texture assets the hero rows name, path and size: each hero's icon."""
-    return {"PicRes/heroIcon/%s_tx" % hero.icon: (96, 96) for hero in HEROES}
+    """The texture assets the hero and item rows name, path and size: each hero's and item's icon."""
+    icons = {"PicRes/heroIcon/%s_tx" % hero.icon: (96, 96) for hero in HEROES}
+    icons.update({"PicRes/itemIcon/%s" % item[6]: (100, 100) for item in ITEMS})
+    return icons

@@ -6,6 +6,8 @@ main skill."""
 
 import json
 
+import social
+
 from exploration import FIRST_MAP, STORY_TASK, TASKS
 from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
@@ -110,7 +112,8 @@ def header():
              "#pragma once", "", "#include <cstdint>", "", "namespace Veyrun::SampleWorld {", ""]
     for name, comment, messages in (
             ("kLoginMessages", "The stand-in's answer to a login after the key, in order.", login_messages()),
-            ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages())):
+            ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages()),
+            ("kSocialMessages", "The role's mailbox as the server keeps it.", social.messages())):
         lines += ["// " + comment, "inline constexpr const char* %s[] = {" % name]
         for message in messages:
             text = json.dumps(message, ensure_ascii=False, separators=(",", ":"))

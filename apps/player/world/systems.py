@@ -74,7 +74,8 @@ SILENT_CLIP = "22050 1 22050\n"
 
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
 # the opening story's typing, a role named.
-SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg"]
+SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
+                 "UI/31-lq-zy"]
 
 
 def music_clips():

@@ -52,6 +52,7 @@ void AddStartHandlers(Handlers& handlers);
 void AddRoleHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddExplorationHandlers(Handlers& handlers);
+void AddSocialHandlers(Handlers& handlers);
 void AddEveryArea(Handlers& handlers);
 
 }  // namespace Veyrun::StandIn

@@ -35,6 +35,8 @@ struct Session {
   std::vector<Json> records;
   // The exploration tasks (response 1202: "a" the held tasks, "b" the finished ids).
   Json tasks;
+  // The mailbox (response 1050: "emails" the mails, each its "g" claimed and "i" read).
+  Json mails;
   // Tutorial progress: the forced guides whose start was recorded, the finished guides.
   std::vector<int32_t> openIds;
   std::vector<int32_t> openBtns;

@@ -5,7 +5,8 @@ namespace Veyrun::StandIn {
 
 void AddEveryArea(Handlers& handlers) {
   for (auto* add : {&AddLoginHandlers, &AddStartHandlers, &AddRoleHandlers, &AddGuideHandlers,
-                    &AddExplorationHandlers})
+                    &AddExplorationHandlers,
+                    &AddSocialHandlers})
     add(handlers);
 }
 
