@@ -150,7 +150,8 @@ TEST_F(SampleServerTest, TheRolesProgressIsKeptForItsNextLogin) {
   std::vector<Json> finished = Send(Json{{"pIn", 5}, {"pktId", 51}, {"operate", 4}, {"id", 11000001}});
   ASSERT_EQ(Codes(finished), (std::vector<int>{1202, 1114}));
   EXPECT_EQ(finished[0]["a"], Json::parse(R"([{"a":1,"b":0}])"));
-  EXPECT_EQ(finished[0]["b"], Json::parse("[11000001]"));
+  // Behind the prologue's tab steps, which a new role has finished.
+  EXPECT_EQ(finished[0]["b"], Json::parse("[11000009,11000010,11000011,11000001]"));
   EXPECT_EQ(Send(Json{{"pktId", 51}, {"operate", 4}, {"id", 11000001}})[0]["a"], kNoticeText);
   // A forced guide's start by its own request, and a guide's end carried on another request.
   Send(Json{{"pIn", 6}, {"pktId", 246}, {"id", 1}});
@@ -167,7 +168,7 @@ TEST_F(SampleServerTest, TheRolesProgressIsKeptForItsNextLogin) {
   EXPECT_EQ(again[1]["roleName"], "旅者");
   EXPECT_EQ(again[6]["c"], 100) << "where the avatar stood";
   EXPECT_EQ(again[8], Json::parse(R"({"pd":1081,"openIds":[1],"guankaIds":[],"openBtns":[1]})"));
-  EXPECT_EQ(Send(Json{{"pktId", 2}}, 1)[0]["b"], Json::parse("[11000001]"));
+  EXPECT_EQ(Send(Json{{"pktId", 2}}, 1)[0]["b"], Json::parse("[11000009,11000010,11000011,11000001]"));
   EXPECT_TRUE(warnings.empty());
 }
 

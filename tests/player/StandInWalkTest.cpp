@@ -102,9 +102,10 @@ TEST_F(StandInWalkTest, TheUiDumpAtTheEndShowsTheMainPanelUnderTheMainScenesMana
   EXPECT_NE(run.out.find("login:17  see MainUIRoot/MainPanel/roleInfoBarTrans/RoleInfoBar\n"), std::string::npos);
   const size_t tree = run.out.find("UI tree at quit:\nscene MainScene\nMainUIRoot pos=(0,0,0)\n");
   ASSERT_NE(tree, std::string::npos);
-  // A new account: the tab bar waits for its task, and the role info bar is in its place.
+  // A new account: the tab bar is open (the prologue's tab steps are behind it), and the role info
+  // bar is in its place.
   for (const char* line : {"\nMainUIRoot/MainPanel/roleInfoBarTrans/RoleInfoBar pos=(0,0,0)",
-                           "\nMainUIRoot/MainPanel/groupUI/selectGroup inactive pos=(0,-600,0)\n",
+                           "\nMainUIRoot/MainPanel/groupUI/selectGroup pos=(0,-600,0)\n",
                            "\nMainUIRoot/MainPanel/payRect inactive pos=(0,0,0) panel(depth=30000)\n"})
     EXPECT_NE(run.out.find(line, tree), std::string::npos) << line;
   // Its numbered requests go through the waiting indicator beside the screens; nothing has waited 5 s.

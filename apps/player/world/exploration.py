@@ -65,6 +65,10 @@ TASKS = [
     (3, 2, CHIEF, "回报村长", "0@做得好！", "", (), rewards((GOLD, 0, 500), (ITEM, EXP_POTION, 2))),
 ]
 CHIEF_TASKS = TASKS[1:]
+# The prologue's steps that open the main screen's tabs (the formation; the main character and the
+# home city; the heroes): every new role has finished them, so no list shows them.
+TAB_TASKS = [(11000009, 2, 0, "布阵", "", "", (), rewards()), (11000010, 2, 0, "主城", "", "", (), rewards()),
+             (11000011, 2, 0, "伙伴", "", "", (), rewards())]
 FIRST_TASK = CHIEF_TASKS[0][0]
 LAST_TASK = TASKS[-1][0]
 
@@ -136,9 +140,9 @@ def cell_tables():
 
 def task_tables():
     tasks = []
-    for id, state, npc, name, talks, condition, next, drops in TASKS:
+    for id, state, npc, name, talks, condition, next, drops in TASKS + TAB_TASKS:
         tasks.append([id, npc, condition, hashes(name, name + "的说明", name), 1, talks, 0, hashes(*next), drops, 0, "1",
-                      state, 1, "0", "", "", 1, "0#0", "", hashes(1), "", FIRST_MAP.id, id != STORY_TASK, "", 0, -1])
+                      state, 1, "0", "", "", 1, "0#0", "", hashes(1), "", FIRST_MAP.id, npc != 0, "", 0, -1])
     return [
         Table("TanSuoTask", ["id", "npcId", "condition", "desc", "type", "talks", "battleId", "nextTaskId", "drops",
                              "tili", "extra", "taskState", "taskChainId", "finish", "finishedTalks", "secondTarget",

@@ -8,7 +8,7 @@ import json
 
 import social
 
-from exploration import FIRST_MAP, STORY_TASK, TASKS
+from exploration import FIRST_MAP, STORY_TASK, TAB_TASKS, TASKS
 from heroes import EXP_POTION, HEROES, MAIN_RANKS, MAIN_SKILLS, RANK_STONE, STAR_STONE, ATTACK, HP
 
 # A new role's name is its id until the player names it.
@@ -70,8 +70,9 @@ def world_map():
 
 
 def tasks():
-    """A new role holds the opening story's task only; the chain follows from there."""
-    return dict(pd=1202, a=[dict(a=STORY_TASK, b=0)], b=[])
+    """A new role holds the opening story's task only; the chain follows from there. The prologue's
+    steps that open the main screen's tabs are behind it."""
+    return dict(pd=1202, a=[dict(a=STORY_TASK, b=0)], b=[t[0] for t in TAB_TASKS])
 
 
 def main_skills():
