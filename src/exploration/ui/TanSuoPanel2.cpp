@@ -366,7 +366,8 @@ Prefab::Node TanSuoPanel2::Describe() {
                   }),
               std::move(stick),
               std::move(selfTalk),
-              ChatSimpleComponent::Describe().At(-100, -590),
+              // Above the main panel's tab bar.
+              ChatSimpleComponent::Describe().At(-100, -470),
           }),
           std::move(juQingSkip),
       });

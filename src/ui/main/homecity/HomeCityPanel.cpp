@@ -189,7 +189,8 @@ Prefab::Node HomeCityPanel::Describe(bool withScene) {
           Node("groupBuild").Children(std::move(buttons)),
           Node("markers").Add(Script<NormalMapTrackingComponent>(), &P::normalMapTrackingComponent),
           HomeCityActiveCompont::Describe().At(-270, 480),
-          ChatSimpleComponent::Describe().At(-100, -590),
+          // Above the main panel's tab bar.
+          ChatSimpleComponent::Describe().At(-100, -470),
       });
 }
 
