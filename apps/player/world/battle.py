@@ -1,8 +1,8 @@
 """Battles and the modes that start them: buffs, summons, enemies, battle maps, the battle
 templates of every mode, the tower, the bosses, the trials, the abyss and the dungeons."""
 
-from heroes import (ATTACK, DIAMOND, GOLD, HEROES, ITEM, MAIN_RANK_BOSS, EXP_POTION, WARRIOR, MARKSMAN, REN_ZU,
-                    SHOU_REN)
+from heroes import (ATTACK, DIAMOND, GOLD, HEROES, ITEM, MAIN_RANK_BOSS, MAIN_SKILLS, EXP_POTION, WARRIOR, MARKSMAN,
+                    REN_ZU, SHOU_REN)
 from text import Table, bars, hashes, rewards
 
 # Enemies: id, name, colour, hit points, attack, race, role, elite kind (2: boss), model.
@@ -132,15 +132,30 @@ def map_texts():
     return {name: text for name in TRIAL_MAPS}
 
 
+# The daily dungeons' levels: id, type, name, main-character level required, level number, icon,
+# sweep reward. Type 1 is open to a new role; type 2 waits for the third main-character rank.
+DUNGEONS = [(1, 1, "金币副本", 1, 1, "fuben_gold", rewards((GOLD, 0, 1000))),
+            (2, 2, "经验副本", 3, 1, "fuben_exp", rewards((ITEM, EXP_POTION, 2)))]
+
+
+def dungeon_records():
+    """A new role's daily dungeons as the server sends them at login (response 1216): per type no
+    level in progress, none cleared, no sweep used."""
+    types = sorted({type for _, type, *_ in DUNGEONS})
+    return dict(pd=1216, a=[dict(a=type, b=0, c=[], d=[], e=0, f=0) for type in types])
+
+
+def dungeon_rows():
+    """The levels as the stand-in server checks an entry: "{id, type, needLevel, level}" each."""
+    return ["    {%d, %d, %d, %d}," % (id, type, need, level) for id, type, _, need, level, _, _ in DUNGEONS]
+
+
 def dungeon_tables():
     return [
-        # Type 1 is open to a new role; type 2 waits for the third main-character rank.
         Table("FuBen", ["id", "type", "levelName", "needLevel", "tili", "level", "icon", "mapData", "mapResource",
                         "realSize", "startPos", "saodangtili", "saodangreward"],
-              [[1, 1, "金币副本", 1, 10, 1, "fuben_gold", DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START,
-                10, rewards((GOLD, 0, 1000))],
-               [2, 2, "经验副本", 3, 10, 1, "fuben_exp", DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START,
-                10, rewards((ITEM, EXP_POTION, 2))]]),
+              [[id, type, name, need, 10, level, icon, DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START, 10,
+                sweep] for id, type, name, need, level, icon, sweep in DUNGEONS]),
         Table("FuBenEnemy", ["id", "fubenId", "qianzhiEnemyId", "battleId", "reward", "resourcePath", "position"],
               [[1, 1, "0", MODE_BATTLE["BattleMeiRi"], rewards((GOLD, 0, 200)), "wolf", bars(320, 418)]]),
         Table("FuBenBox", ["id", "fubenId", "qianzhiEnemyId", "reward", "resourcePath", "position", "type",
@@ -170,3 +185,13 @@ def dungeon_tables():
 
 def tables():
     return enemy_tables() + tower_tables() + dungeon_tables()
+
+
+def textures():
+    """The texture assets the battles' screens name: the main skills' icons and the gold's icon; the
+    daily dungeon's enter panel also the stamina's icon and its boss's (an enemy's) portrait."""
+    icons = {"PicRes/skillIcon/%s" % icon: (96, 96) for _, _, icon in MAIN_SKILLS}
+    icons["PicRes/itemIcon/icon_jinbi"] = (100, 100)
+    icons["PicRes/itemIcon/icon_tili"] = (100, 100)
+    icons.update({"PicRes/heroIcon/%s_icon_tx" % model: (96, 96) for *_, model in ENEMIES})
+    return icons

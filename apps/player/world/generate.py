@@ -66,7 +66,7 @@ def package(out):
     for name, clip in systems.music_clips().items():
         write(os.path.join(out, ROOT, "music", name + ".clip"), clip)
     # Textures without pixels ("width height 0": not readable back), enough for the screens.
-    for path, (width, height) in {**heroes.textures(), **exploration.textures()}.items():
+    for path, (width, height) in {**heroes.textures(), **exploration.textures(), **battle.textures()}.items():
         write(os.path.join(out, ROOT, path + ".tex"), "%d %d 0\n" % (width, height))
 
 

@@ -6,6 +6,7 @@ main skill."""
 
 import json
 
+import battle
 import social
 
 from exploration import FIRST_MAP, STORY_TASK, TAB_TASKS, TASKS
@@ -86,7 +87,8 @@ def login_answer():
 def login_messages():
     """What the stand-in answers a login with after the key, in order: all the loading screen needs
     (the role, its heroes and formations, the map it prepares)."""
-    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills()]
+    return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills(),
+            battle.dungeon_records()]
 
 
 def world_messages():
@@ -126,5 +128,8 @@ def header():
               "// An exploration task: the tasks that follow it (0: none) and its rewards.",
               "struct Task {", "  int32_t id;", "  int32_t next[4];", "  Reward drops[4];", "};",
               "inline constexpr Task kTasks[] = {"] + task_rows() + ["};", ""]
+    lines += ["// A daily dungeon's level: its id, type, the main-character level it needs, its number.",
+              "struct Dungeon {", "  int32_t id, type, needLevel, level;", "};",
+              "inline constexpr Dungeon kDungeons[] = {"] + battle.dungeon_rows() + ["};", ""]
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

@@ -73,9 +73,10 @@ SILENT_CLIP = "22050 1 22050\n"
 
 
 # Sound effects the screens of the first session play, by their fixed names: the tap of a button,
-# the opening story's typing, a role named.
+# the opening story's typing, a role named, a reward claimed, the home city's zoom in and out, a
+# purchase.
 SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
-                 "UI/31-lq-zy"]
+                 "UI/31-lq-zy", "UI/21-zcjt-lj", "UI/22-zcjt-th", "UI/34-sdgm"]
 
 
 def music_clips():

@@ -53,6 +53,7 @@ void AddRoleHandlers(Handlers& handlers);
 void AddGuideHandlers(Handlers& handlers);
 void AddExplorationHandlers(Handlers& handlers);
 void AddSocialHandlers(Handlers& handlers);
+void AddDungeonHandlers(Handlers& handlers);
 void AddEveryArea(Handlers& handlers);
 
 }  // namespace Veyrun::StandIn

@@ -31,7 +31,7 @@ struct Session {
   explicit Session(std::string account);
 
   std::string account;
-  // The records sent at login, in order: 1001, 1025, 1003, 1047, 1201, 1208.
+  // The records sent at login, in order: 1001, 1025, 1003, 1047, 1201, 1208, 1216.
   std::vector<Json> records;
   // The exploration tasks (response 1202: "a" the held tasks, "b" the finished ids).
   Json tasks;

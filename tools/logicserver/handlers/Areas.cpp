@@ -6,7 +6,8 @@ namespace Veyrun::StandIn {
 void AddEveryArea(Handlers& handlers) {
   for (auto* add : {&AddLoginHandlers, &AddStartHandlers, &AddRoleHandlers, &AddGuideHandlers,
                     &AddExplorationHandlers,
-                    &AddSocialHandlers})
+                    &AddSocialHandlers,
+                    &AddDungeonHandlers})
     add(handlers);
 }
 
