@@ -143,7 +143,8 @@ Node Terrain(const std::string& name, const std::vector<int32_t>& blockerColumns
   children.push_back(BossAppearance());
   // The ground a finger taps to walk: the map's whole floor, its top at height 0.
   const Engine::Vector3 ground{TrialMapSteps::kHubSize.x, 2, TrialMapSteps::kHubSize.y * Normal3DScene::kDepthScale};
-  children.push_back(Node("floor").Tag(Normal3DScene::kCellTag).Add(BoxCollider(ground, {ground.x / 2, -1, ground.z / 2})));
+  children.push_back(
+      Node("floor").Tag(Normal3DScene::kCellTag).Add(BoxCollider(ground, {ground.x / 2, -1, ground.z / 2})));
   return std::move(root.Children(std::move(children)));
 }
 
@@ -309,8 +310,7 @@ void RegisterDungeonArt(InstallScope& scope) {
 
 InstallScope InstallSampleArt() {
   return InstallScope::Layer("PlayerHost::InstallSampleArt", "sample art",
-                             {&RegisterTerrains, &RegisterCutScenes, &RegisterExplorationArt,
-                              &RegisterDungeonArt});
+                             {&RegisterTerrains, &RegisterCutScenes, &RegisterExplorationArt, &RegisterDungeonArt});
 }
 
 }  // namespace Veyrun::PlayerHost

@@ -26,7 +26,9 @@ class DungeonServerTest : public ::testing::Test {
     for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
     return answers;
   }
-  std::vector<Json> Dungeon(int operate, int id) { return Send(Json{{"pktId", kDungeon}, {"operate", operate}, {"id", id}}); }
+  std::vector<Json> Dungeon(int operate, int id) {
+    return Send(Json{{"pktId", kDungeon}, {"operate", operate}, {"id", id}});
+  }
   // The refusal tip of an answer that is one refusal; empty otherwise.
   static std::string Refusal(const std::vector<Json>& answers) {
     if (answers.size() != 1 || answers[0].value("pd", 0) != 1004 || answers[0].value("a", 0) != 27) return {};

@@ -47,7 +47,9 @@ class SocialServerTest : public ::testing::Test {
       if (item.value("b", 0) == kStarStone) return item.value("c", int64_t{0});
     return 0;
   }
-  std::vector<Json> Mail(int operate, int id = 1) { return Send(Json{{"pktId", kMail}, {"operate", operate}, {"id", id}}); }
+  std::vector<Json> Mail(int operate, int id = 1) {
+    return Send(Json{{"pktId", kMail}, {"operate", operate}, {"id", id}});
+  }
 
   std::vector<std::string> warnings;
   SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
