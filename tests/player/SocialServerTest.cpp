@@ -88,11 +88,13 @@ TEST_F(SocialServerTest, TheLettersAttachmentsArePaidOnceAndItIsDeletedOnlyAfter
   ASSERT_EQ(Codes(box), std::vector<int>{1050});
   ASSERT_EQ(box[0]["emails"].size(), 1u);
   const Json& letter = box[0]["emails"][0];
-  // The sample world's welcome letter: a special letter, already read, with two star stones.
-  EXPECT_EQ(letter["b"], 3);
+  // The sample world's welcome mail: an ordinary mail, unread, with two star stones.
+  EXPECT_EQ(letter["b"], 1);
+  EXPECT_EQ(letter["i"], false);
   EXPECT_EQ(letter["e"], "5|10003|2");
   EXPECT_EQ(letter["g"], false);
 
+  EXPECT_EQ(Mail(1)[0]["emails"][0]["i"], true) << "read once opened";
   EXPECT_EQ(Refusal(Mail(3)), "附件尚未领取");
   EXPECT_EQ(Refusal(Mail(2, 7)), "邮件7不存在");
   ASSERT_EQ(StarStones(), 3);
