@@ -133,7 +133,7 @@ Node BossAppearance() {
                        .Add(Director(timeline), &EverydayFuBenBossAnim::director));
 }
 
-// A terrain: its blockers (in level order) and the boss's appearance.
+// A terrain: its blockers (in level order), the boss's appearance and its floor.
 template <class Blocker>
 Node Terrain(const std::string& name, const std::vector<int32_t>& blockerColumns) {
   Node root(name);
@@ -145,6 +145,10 @@ Node Terrain(const std::string& name, const std::vector<int32_t>& blockerColumns
     root.BindAt(blocker, &NormalMapBlockerGroup::blockers);
   }
   children.push_back(BossAppearance());
+  // The ground a finger taps to walk: the map's whole floor, its top at height 0.
+  const Engine::Vector3 ground{TrialMapSteps::kHubSize.x, 2, TrialMapSteps::kHubSize.y * Normal3DScene::kDepthScale};
+  children.push_back(
+      Node("floor").Tag(Normal3DScene::kCellTag).Add(BoxCollider(ground, {ground.x / 2, -1, ground.z / 2})));
   return std::move(root.Children(std::move(children)));
 }
 
@@ -362,12 +366,21 @@ void RegisterCutScenes(InstallScope& scope) {
   Prefab::Register(scope, BattleGuidePanel::kTimelineFolder + std::string(kGuideBattle), GuideBattle());
 }
 
+// The daily dungeon's level (world/battle.py): its enemy's and its box's models, and the battle map
+// the formation screen shows before its fight ("map_forest"; the battles' own art registers it too).
+void RegisterDungeonArt(InstallScope& scope) {
+  for (const char* path : {"Model/TanSuo2/wolf", "Model/TanSuo2/box", "Model/BattleMap/map_forest"}) {
+    const std::string name(std::string_view(path).substr(std::string_view(path).rfind('/') + 1));
+    Prefab::Register(scope, path, Node(name));
+  }
+}
+
 }  // namespace
 
 InstallScope InstallSampleArt() {
   return InstallScope::Layer("PlayerHost::InstallSampleArt", "sample art",
                              {&RegisterTerrains, &RegisterCutScenes, &RegisterExplorationArt,
-                              &RegisterBattleArt});
+                              &RegisterBattleArt, &RegisterDungeonArt});
 }
 
 }  // namespace Veyrun::PlayerHost

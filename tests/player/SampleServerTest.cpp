@@ -43,7 +43,7 @@ class SampleServerTest : public ::testing::Test {
 
 TEST_F(SampleServerTest, TheLoginGivesANewRoleAndTheWorldLoginEndsTheStartSequence) {
   const std::vector<Json> login = Login();
-  EXPECT_EQ(Codes(login), (std::vector<int>{1006, 1000, 1001, 1025, 1003, 1047, 1201, 1208, 1008, 1052, 1225, 1081, 1114}));
+  EXPECT_EQ(Codes(login), (std::vector<int>{1006, 1000, 1001, 1025, 1003, 1047, 1201, 1208, 1008, 1052, 1225, 1216, 1081, 1114}));
   EXPECT_EQ(login[1]["roleName"], login[2]["b"]) << "a new role's name is its id";
   EXPECT_EQ(login.back()["a"], 1) << "the login's number";
 
@@ -169,7 +169,7 @@ TEST_F(SampleServerTest, TheRolesProgressIsKeptForItsNextLogin) {
   const std::vector<Json> again = Login(1);
   EXPECT_EQ(again[1]["roleName"], "旅者");
   EXPECT_EQ(again[6]["c"], 100) << "where the avatar stood";
-  EXPECT_EQ(again[11], Json::parse(R"({"pd":1081,"openIds":[1],"guankaIds":[],"openBtns":[1]})"));
+  EXPECT_EQ(again[12], Json::parse(R"({"pd":1081,"openIds":[1],"guankaIds":[],"openBtns":[1]})"));
   EXPECT_EQ(Send(Json{{"pktId", 2}}, 1)[0]["b"], Json::parse("[11000009,11000010,11000011,11000001]"));
   EXPECT_TRUE(warnings.empty());
 }

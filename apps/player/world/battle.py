@@ -151,15 +151,30 @@ def map_texts():
     return {name: text for name in TRIAL_MAPS}
 
 
+# The daily dungeons' levels: id, type, name, main-character level required, level number, icon,
+# sweep reward. Type 1 is open to a new role; type 2 waits for the third main-character rank.
+DUNGEONS = [(1, 1, "金币副本", 1, 1, "fuben_gold", rewards((GOLD, 0, 1000))),
+            (2, 2, "经验副本", 3, 1, "fuben_exp", rewards((ITEM, EXP_POTION, 2)))]
+
+
+def dungeon_records():
+    """A new role's daily dungeons as the server sends them at login (response 1216): per type no
+    level in progress, none cleared, no sweep used."""
+    types = sorted({type for _, type, *_ in DUNGEONS})
+    return dict(pd=1216, a=[dict(a=type, b=0, c=[], d=[], e=0, f=0) for type in types])
+
+
+def dungeon_rows():
+    """The levels as the stand-in server checks an entry: "{id, type, needLevel, level}" each."""
+    return ["    {%d, %d, %d, %d}," % (id, type, need, level) for id, type, _, need, level, _, _ in DUNGEONS]
+
+
 def dungeon_tables():
     return [
-        # Type 1 is open to a new role; type 2 waits for the third main-character rank.
         Table("FuBen", ["id", "type", "levelName", "needLevel", "tili", "level", "icon", "mapData", "mapResource",
                         "realSize", "startPos", "saodangtili", "saodangreward"],
-              [[1, 1, "金币副本", 1, 10, 1, "fuben_gold", DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START,
-                10, rewards((GOLD, 0, 1000))],
-               [2, 2, "经验副本", 3, 10, 1, "fuben_exp", DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START,
-                10, rewards((ITEM, EXP_POTION, 2))]]),
+              [[id, type, name, need, 10, level, icon, DAILY_MAP, "fuben_scene", TRIAL_MAP_SIZE, TRIAL_MAP_START, 10,
+                sweep] for id, type, name, need, level, icon, sweep in DUNGEONS]),
         Table("FuBenEnemy", ["id", "fubenId", "qianzhiEnemyId", "battleId", "reward", "resourcePath", "position"],
               [[1, 1, "0", MODE_BATTLE["BattleMeiRi"], rewards((GOLD, 0, 200)), "wolf", bars(320, 418)]]),
         Table("FuBenBox", ["id", "fubenId", "qianzhiEnemyId", "reward", "resourcePath", "position", "type",
@@ -193,7 +208,9 @@ def tables():
 
 def textures():
     """The texture assets the battles' screens name: the main skills' icons and the icons of the
-    gold and the diamonds they pay."""
+    gold and the diamonds they pay; the daily dungeon's enter panel also the stamina's icon and its
+    boss's (an enemy's) portrait."""
     icons = {"PicRes/skillIcon/%s" % icon: (96, 96) for _, _, icon in MAIN_SKILLS}
-    icons.update({"PicRes/itemIcon/" + icon: (100, 100) for icon in ("icon_jinbi", "icon_zuanshi")})
+    icons.update({"PicRes/itemIcon/" + icon: (100, 100) for icon in ("icon_jinbi", "icon_zuanshi", "icon_tili")})
+    icons.update({"PicRes/heroIcon/%s_icon_tx" % model: (96, 96) for *_, model in ENEMIES})
     return icons

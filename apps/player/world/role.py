@@ -9,6 +9,7 @@ import json
 import battle
 import competitive
 import economy
+import social
 
 from exploration import (CELL_WIDTH, CHEST, CHEST_DROPS, CHEST_X, CHEST_Y, ENEMY_DROPS, FIRST_MAP, MAPS, PROGRESS,
                          STORY_TASK, TAB_TASKS, TASKS, WOLF_DEN, WOLF_PACK)
@@ -95,7 +96,7 @@ def login_messages():
     """What the stand-in answers a login with after the key, in order: all the loading screen needs
     (the role, its heroes and formations, the map it prepares)."""
     return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills(),
-            battle.tower_record()] + economy.login_records()
+            battle.tower_record()] + economy.login_records() + battle.dungeon_records()
 
 
 def world_messages():
@@ -167,7 +168,8 @@ def header():
             ("kLoginMessages", "The stand-in's answer to a login after the key, in order.", login_messages()),
             ("kWorldMessages", "What it sends before its answer to the world login, in order.", world_messages()),
             ("kArenaMessages", "The arena as it keeps a new role's, when the role first opens it.",
-             [competitive.arena_record()])):
+             [competitive.arena_record()]),
+            ("kSocialMessages", "The role's mailbox as the server keeps it.", social.messages())):
         lines += ["// " + comment, "inline constexpr const char* %s[] = {" % name]
         for message in messages:
             text = json.dumps(message, ensure_ascii=False, separators=(",", ":"))
@@ -200,5 +202,8 @@ def header():
               "inline constexpr Enemy kEnemies[] = {"] + enemy_rows() + ["};", ""]
     lines += competitive.arena_header()
     lines += fighter_header()
+    lines += ["// A daily dungeon's level: its id, type, the main-character level it needs, its number.",
+              "struct Dungeon {", "  int32_t id, type, needLevel, level;", "};",
+              "inline constexpr Dungeon kDungeons[] = {"] + battle.dungeon_rows() + ["};", ""]
     lines += ["}  // namespace Veyrun::SampleWorld", ""]
     return "\n".join(lines)

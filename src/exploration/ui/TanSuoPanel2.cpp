@@ -63,6 +63,7 @@
 #include "ui/common/tweens/TypewriterEffect.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 #include "ui/hero/maincharacter/MainWeiJieUpResultPanel.h"
+#include "ui/main/chat/ChatSimpleComponent.h"
 #include "ui/main/guide/MuBiaoGuidePanel.h"
 #include "ui/main/reddot/RedPointManager.h"
 
@@ -365,6 +366,8 @@ Prefab::Node TanSuoPanel2::Describe() {
                   }),
               std::move(stick),
               std::move(selfTalk),
+              // Above the main panel's tab bar.
+              ChatSimpleComponent::Describe().At(-100, -470),
           }),
           std::move(juQingSkip),
       });

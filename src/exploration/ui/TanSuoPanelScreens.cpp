@@ -15,6 +15,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/ui/Atlases.h"
 #include "ui/battle/result/IBattleResultNeighbours.h"
+#include "ui/main/chat/ChatPanel.h"
 
 namespace Veyrun {
 
@@ -54,6 +55,11 @@ void ExplorationScreens::InstallTanSuoPanel(InstallScope& scope) {
   if (!Ui::Atlases::Known(TanSuoPanel2::kAtlas)) {
     Ui::Atlases::Declare(TanSuoPanel2::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(TanSuoPanel2::kAtlas); });
+  }
+  // The chat strip it carries cuts its background from the chat window's atlas.
+  if (!Ui::Atlases::Known(ChatPanel::kAtlas)) {
+    Ui::Atlases::Declare(ChatPanel::kAtlas);
+    scope.OnEnd([] { Ui::Atlases::Forget(ChatPanel::kAtlas); });
   }
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoPanel2), TanSuoPanel2::Describe());
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoItemFlyPanel), TanSuoItemFlyPanel::Describe());

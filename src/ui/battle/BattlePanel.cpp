@@ -51,6 +51,7 @@
 #include "platform/engine/objects/Transform.h"
 #include "tables/battle/BattleEnemyTables.h"
 #include "tables/battle/SkillMainLevelVo.h"
+#include "ui/battle/BattleChatStrip.h"
 #include "ui/battle/BattleGuidePanel.h"
 #include "ui/battle/guide/BattleSkillGuide.h"
 #include "ui/battle/bars/BattleStateBars.h"
@@ -147,6 +148,7 @@ Prefab::Node BattlePanel::Describe() {
           button("btnWin", -560, -100, &BattlePanel::btnWin).Inactive(),
           button("btnDefeat", -560, -200, &BattlePanel::btnDefeat).Inactive(),
           button("btnPR", -560, -300, &BattlePanel::btnPR).Inactive(),
+          Node("chatSimpleTrans").At(-100, -590).Bind(&BattlePanel::chatSimpleTrans),
       });
 }
 
@@ -627,6 +629,7 @@ void BattlePanel::Awake() {
   }
   for (Engine::GameObject* button : {btnOwnBuff.Get(), btnEnemyBuff.Get()})
     if (button) BindClick(button, [this](Engine::GameObject* clicked) { BtnClick(clicked); });
+  BattleChatStrip::Build(chatSimpleTrans.Get());
   BattlePanelSeam::Set(this);
   EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
 }

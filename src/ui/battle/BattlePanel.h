@@ -87,6 +87,8 @@ class BattlePanel : public BasePanel, public IBattlePanel {
 
   // ---- Authored.
   Engine::Ref<Engine::Transform> tsDamage;
+  // Where the chat strip is built when the chat screens hand one (BattleChatStrip).
+  Engine::Ref<Engine::Transform> chatSimpleTrans;
   Engine::Ref<Engine::GameObject> headBarObj;
   Engine::Ref<Engine::GameObject> groupJumpBattle;
   Engine::Ref<Engine::GameObject> btnWin;

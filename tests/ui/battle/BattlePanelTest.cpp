@@ -41,6 +41,8 @@
 #include "platform/engine/objects/GameObject.h"
 #include "support/screens/ScreenFixture.h"
 #include "ui/UiInstall.h"
+#include "framework/prefab/Prefab.h"
+#include "ui/battle/BattleChatStrip.h"
 #include "ui/battle/BattlePanel.h"
 #include "ui/battle/bars/BattleStateBars.h"
 #include "ui/battle/bars/HeadStateBar.h"
@@ -423,6 +425,27 @@ TEST_F(BattlePanelTest, ATypeWithoutASetUpSetsNothingUpAndSaysWhich) {
   RunFrames(3);
   EXPECT_TRUE(log->Contains("battle type 13 has no set-up"));
   EXPECT_FALSE(panel->battleControl);
+}
+
+TEST_F(BattlePanelTest, TheScreenBuildsTheChatStripHandedToItAndNoneWithout) {
+  // What the screen built under the strip's anchor.
+  auto strips = [this] {
+    screen = Open(PANEL_ID::BattlePanel);
+    Engine::Transform* anchor = screen.Find("chatSimpleTrans").get()->transform();
+    std::vector<std::string> names;
+    for (int i = 0; i < anchor->childCount(); ++i) names.push_back(anchor->GetChild(i)->gameObject()->name());
+    ui->Destroy(PANEL_ID::BattlePanel);
+    RunFrames(2);
+    return names;
+  };
+  EXPECT_EQ(strips(), std::vector<std::string>{}) << "nothing handed: no strip";
+  {
+    InstallScope chat;
+    BattleChatStrip::Set(chat, [] { return Prefab::Node("ChatSimpleComponent"); });
+    EXPECT_EQ(strips(), std::vector<std::string>{"ChatSimpleComponent"});
+  }
+  // The hand-over ends with the layer that made it.
+  EXPECT_EQ(strips(), std::vector<std::string>{});
 }
 
 TEST_F(BattlePanelTest, TheSetUpMembersKeepTheirOwnState) {

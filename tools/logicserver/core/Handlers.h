@@ -58,6 +58,8 @@ void AddGrowthHandlers(Handlers& handlers);
 void AddTowerHandlers(Handlers& handlers);
 void AddArenaHandlers(Handlers& handlers);
 void AddBattleHandlers(Handlers& handlers);
+void AddSocialHandlers(Handlers& handlers);
+void AddDungeonHandlers(Handlers& handlers);
 void AddEveryArea(Handlers& handlers);
 
 }  // namespace Veyrun::StandIn

@@ -45,6 +45,10 @@ Session::Session(std::string name) : account(std::move(name)) {
     Json message = Json::parse(text);
     if (message.value("pd", 0) == 1202) tasks = std::move(message);
   }
+  for (const char* text : SampleWorld::kSocialMessages) {
+    Json message = Json::parse(text);
+    if (message.value("pd", 0) == 1050) mails = std::move(message);
+  }
 }
 
 Json* Session::Record(int32_t pd) {
@@ -156,6 +160,7 @@ std::string Session::Describe() const {
     text += record.dump() + "\n";
   }
   text += tasks.dump() + "\n";
+  text += mails.dump() + "\n";
   text += "guides started " + Json(openIds).dump() + " finished " + Json(openBtns).dump() + "\n";
   return text + ledger.Describe();
 }

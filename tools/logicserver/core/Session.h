@@ -34,10 +34,12 @@ struct Session {
   explicit Session(std::string account);
 
   std::string account;
-  // The records sent at login, in order: 1001, 1025, 1003, 1047, 1201, 1208.
+  // The records sent at login, in order: 1001, 1025, 1003, 1047, 1201, 1208, 1216.
   std::vector<Json> records;
   // The exploration tasks (response 1202: "a" the held tasks, "b" the finished ids).
   Json tasks;
+  // The mailbox (response 1050: "emails" the mails, each its "g" claimed and "i" read).
+  Json mails;
   // Tutorial progress: the forced guides whose start was recorded, the finished guides.
   std::vector<int32_t> openIds;
   std::vector<int32_t> openBtns;

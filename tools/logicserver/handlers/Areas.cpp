@@ -11,7 +11,9 @@ void AddEveryArea(Handlers& handlers) {
                     &AddGrowthHandlers,
                     &AddTowerHandlers,
                     &AddArenaHandlers,
-                    &AddBattleHandlers})
+                    &AddBattleHandlers,
+                    &AddSocialHandlers,
+                    &AddDungeonHandlers})
     add(handlers);
 }
 

@@ -1,7 +1,8 @@
-// The batch of requests a client sends when the start sequence ends: the mailbox, the friends,
-// the weekly arena's mail and bracket, the cross-server contest's data, bracket and mail, the
-// two-faced boss and the boss raid. A new role of the sample world has none of them yet: each is
-// answered with its empty state, in the shape its model reads.
+// The batch of requests a client sends when the start sequence ends (the mailbox is answered by
+// the social handlers): the friends, the weekly arena's mail and bracket, the cross-server
+// contest's data, bracket and mail, the two-faced boss and the boss raid. A new role of the
+// sample world has none of them yet: each is answered with its empty state, in the shape its
+// model reads.
 #include "core/defines/Opcodes.h"
 #include "logicserver/core/Handlers.h"
 
@@ -21,7 +22,6 @@ constexpr const char* kNoTeams =
     R"("e":[],"s1":[],"s2":[],"s3":[])";
 
 const StartAnswer kStartAnswers[] = {
-    {Opcodes::REQUEST_EMAIL, 5, {R"({"pd":1050,"operate":1,"emails":[]})"}},
     {Opcodes::REQUEST_FRIEND_DATA, 12,
      {R"({"pd":1026,"operate":0,"zengsongTime":0,"lingquTime":0,"qiecuoTime":0,"roleList":[],"friends":[],)"
       R"("zengsongs":[],"lingqus":[],"applyIds":[],"applyTimes":[]})"}},

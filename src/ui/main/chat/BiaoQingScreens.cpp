@@ -16,7 +16,8 @@ void MainScreens::InstallBiaoQing(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(BiaoQingPanel::kAtlas); });
   }
   // The simple chat strip and the chat-log button are nested by the screens that carry them
-  // (ChatSimpleComponent::Describe, BtnSaveChatLog::Describe).
+  // (ChatSimpleComponent::Describe, BtnSaveChatLog::Describe; the battle screen's strip is handed
+  // over with the chat window).
   Prefab::Register(scope, BiaoQingPanel::kPrefabPath, BiaoQingPanel::Describe());
   Prefab::Register(scope, BiaoQingBar::kPrefabPath, BiaoQingBar::Describe());
 }

@@ -4,8 +4,10 @@
 
 #include "framework/prefab/Prefab.h"
 #include "platform/ui/Atlases.h"
+#include "ui/battle/BattleChatStrip.h"
 #include "ui/main/chat/ChatChannelBar.h"
 #include "ui/main/chat/ChatPanel.h"
+#include "ui/main/chat/ChatSimpleComponent.h"
 
 namespace Veyrun {
 
@@ -18,6 +20,9 @@ void MainScreens::InstallChatPanel(InstallScope& scope) {
   }
   Prefab::Register(scope, ChatPanel::kPrefabPath, ChatPanel::Describe());
   Prefab::Register(scope, ChatChannelBar::kPrefabPath, ChatChannelBar::Describe());
+  // The battle screen, a layer below, carries the chat strip through this hand-over; the other
+  // screens that carry it nest its description themselves.
+  BattleChatStrip::Set(scope, &ChatSimpleComponent::Describe);
   // The channel chooser (367) has no catalogued template: nothing opens it, so nothing is
   // registered for it (ChatChannelChoosePanel::Describe builds it for a window that wants it).
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/EventListener.h"
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/markers/NormalMapTracking.h"
+#include "ui/main/chat/ChatSimpleComponent.h"
 #include "ui/main/homecity/HomeCityActiveCompont.h"
 #include "ui/main/homecity/HomeCityScene.h"
 #include "ui/main/reddot/RedPointManager.h"
@@ -188,6 +189,8 @@ Prefab::Node HomeCityPanel::Describe(bool withScene) {
           Node("groupBuild").Children(std::move(buttons)),
           Node("markers").Add(Script<NormalMapTrackingComponent>(), &P::normalMapTrackingComponent),
           HomeCityActiveCompont::Describe().At(-270, 480),
+          // Above the main panel's tab bar.
+          ChatSimpleComponent::Describe().At(-100, -470),
       });
 }
 

@@ -6,6 +6,7 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "platform/ui/Atlases.h"
+#include "ui/main/chat/ChatPanel.h"
 #include "ui/main/homecity/HomeCityPanel.h"
 
 namespace Veyrun {
@@ -16,6 +17,11 @@ void MainScreens::InstallHomeCity(InstallScope& scope) {
   if (!Ui::Atlases::Known(HomeCityPanel::kAtlas)) {
     Ui::Atlases::Declare(HomeCityPanel::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(HomeCityPanel::kAtlas); });
+  }
+  // The chat strip it carries cuts its background from the chat window's atlas.
+  if (!Ui::Atlases::Known(ChatPanel::kAtlas)) {
+    Ui::Atlases::Declare(ChatPanel::kAtlas);
+    scope.OnEnd([] { Ui::Atlases::Forget(ChatPanel::kAtlas); });
   }
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HomeCityPanel), HomeCityPanel::Describe());
 }

@@ -9,6 +9,7 @@
 
 #include "BiaoQingFixture.h"
 #include "base/EventCenter.h"
+#include "base/InstallScope.h"
 #include "core/defines/GameEventTypeDefine.h"
 #include "core/defines/Opcodes.h"
 #include "models/role/SystemOpenModel.h"
@@ -18,6 +19,8 @@
 #include "platform/engine/objects/Object.h"
 #include "platform/engine/objects/Transform.h"
 #include "platform/store/PlayerPrefs.h"
+#include "ui/battle/BattleChatStrip.h"
+#include "ui/main/MainScreens.h"
 #include "ui/main/chat/BtnSaveChatLog.h"
 #include "ui/main/chat/ChatPanel.h"
 #include "ui/main/chat/ChatSimpleComponent.h"
@@ -235,6 +238,23 @@ TEST_F(ChatSimpleComponentTest, TheChatLogButtonShowsOnTheDesktopOnlyAndRaisesSa
   EXPECT_EQ(raised, 1);
   EventCenter::instance().RemoveListener(GameEventTypeDefine::SaveChatLog,
                                          CallBackFunctionWithObject::Named(nullptr, "test.SaveChatLog", [](const Payload&) {}));
+}
+
+TEST_F(ChatSimpleComponentTest, TheChatScreensHandTheStripToTheBattleScreenUntilTheyEnd) {
+  Engine::GameObject* anchor = Engine::GameObject::Create("chatSimpleTrans");
+  anchor->transform()->SetParent(ui->center.Get(), false);
+  {
+    InstallScope chat;
+    MainScreens::InstallChatPanel(chat);
+    Engine::GameObject* made = BattleChatStrip::Build(anchor->transform());
+    ASSERT_NE(made, nullptr);
+    RunFrames(1);
+    strip = made->GetComponent<ChatSimpleComponent>();
+    ASSERT_NE(strip, nullptr);
+    Say(1, "甲", "开战了");
+    EXPECT_EQ(Whole(0), "【综合】甲：开战了");
+  }
+  EXPECT_EQ(BattleChatStrip::Build(anchor->transform()), nullptr);
 }
 
 }  // namespace

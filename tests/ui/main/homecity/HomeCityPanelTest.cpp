@@ -238,6 +238,15 @@ TEST_F(HomeCityPanelTest, OpeningAnnouncesThePanelThenLoadsTheSceneAndBindsTheMa
   EXPECT_FALSE(hub.Find("groupUIButton").Active());
 }
 
+TEST_F(HomeCityPanelTest, TheHubCarriesTheChatStripWithTheNewestWorldLine) {
+  UiObject hub = OpenHub();
+  ASSERT_NE(panel, nullptr);
+  Respond(R"({"pd":1005,"c":1,"a":"甲","b":"城里见","d":0,"e":0,"f":0,"g":0,"i":"r-甲","j":1})");
+  RunFrames(1);
+  const UiObject line = hub.Find("ChatSimpleComponent/objChat/fitContainer/chatSimpleBar0/fitContainer");
+  EXPECT_EQ(line.Find("txtName").Text() + line.Find("txtDesc").Text(), "甲：城里见");
+}
+
 // Recorded from the panel's own output (VEYRUN_WRITE_GOLDENS=1): it only detects change. The
 // Part's values are pinned above the dump: which buttons the locks hide, which carry a dot and
 // which dots the flags show.

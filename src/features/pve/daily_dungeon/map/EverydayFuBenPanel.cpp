@@ -63,6 +63,8 @@ Prefab::Node EverydayFuBenPanel::Describe() {
       .Add(Script<P>([](P& panel) {
         panel.panelIdString = "EverydayFuBenPanel";
         panel.intPanelId = PANEL_ID::EverydayFuBenPanel;
+        // Laid over its 3D map: the screens it was opened from hide until it closes.
+        panel.bl3dPanel = true;
         panel.useDestroyTween = false;
       }))
       .Children({

@@ -80,6 +80,9 @@ class EverydayFuBenPanelTest : public DailyMapTest {
     AddPrefab(SceneIds::GetSceneString(Scenes::EverydayFuBenScene), DailyScene());
     RecordScreen<RecordingResult>(PANEL_ID::EverydayFuBenResultPanel, "EverydayFuBenResultPanel");
     RecordScreen<RecordingDailyEnter>(PANEL_ID::EverydayFuBenEnterPanel, "EverydayFuBenEnterPanel");
+    // The screen the map is opened from.
+    AddScreen(PANEL_ID::EverydayFuBenListPanel,
+              ScreenBuilder({.name = "EverydayFuBenListPanel", .intPanelId = PANEL_ID::EverydayFuBenListPanel}));
     StartAssets(false);
     CreateManager();
     CreateSceneManager();
@@ -132,6 +135,16 @@ TEST_F(EverydayFuBenPanelTest, WithoutATypeOrALevelInProgressTheMenuShowsAndNoth
   EXPECT_FALSE(Map()->level);
   // Recorded from the screen's own output: it only detects change.
   ExpectDump(panel.Find("groupUI"), "features/pve/daily_dungeon/EverydayFuBenPanel-menu.txt");
+}
+
+TEST_F(EverydayFuBenPanelTest, TheScreenItIsOpenedFromHidesUntilItCloses) {
+  UiObject list = Open(PANEL_ID::EverydayFuBenListPanel);
+  Open(PANEL_ID::EverydayFuBenPanel);
+  RunFrames(2);
+  EXPECT_FALSE(list.get()->activeSelf()) << "a screen below would take the taps meant for the map";
+  ui->Destroy(PANEL_ID::EverydayFuBenPanel);
+  RunFrames(2);
+  EXPECT_TRUE(list.get()->activeSelf());
 }
 
 TEST_F(EverydayFuBenPanelTest, ALevelInProgressIsAskedAboutAndCancelKeepsTheMenu) {
