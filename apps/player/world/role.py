@@ -96,7 +96,7 @@ def login_messages():
     """What the stand-in answers a login with after the key, in order: all the loading screen needs
     (the role, its heroes and formations, the map it prepares)."""
     return [login_answer(), role_info(), heroes(), bag(), formations(), world_map(), main_skills(),
-            battle.tower_record()] + economy.login_records() + battle.dungeon_records()
+            battle.tower_record()] + economy.login_records() + [battle.dungeon_records()]
 
 
 def world_messages():
