@@ -18,6 +18,7 @@
 #include "logicserver/SampleWorldRole.h"
 #include "logicserver/core/Battles.h"
 #include "logicserver/core/SampleServer.h"
+#include "SampleServerFixture.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -38,23 +39,11 @@ struct TowerCase {
 Json Report(int operate, Json win) { return Json{{"pktId", kTower}, {"operate", operate}, {"time", 900}, {"bzId", 160}, {"win", win}}; }
 
 // A server with one role logged in as "walker", request by request.
-class ServerTest : public ::testing::Test {
+class ServerTest : public SampleServerFixture {
  protected:
   void SetUp() override { Send(Json{{"pktId", 0}, {"userName", "walker"}}); }
-  std::vector<Json> Send(const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  }
-  static std::vector<int> Codes(const std::vector<Json>& answers) {
-    std::vector<int> codes;
-    for (const Json& answer : answers) codes.push_back(answer.value("pd", 0));
-    return codes;
-  }
   Session& Role() { return *server.SessionOf("walker"); }
 
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
 };
 
 template <class Case>

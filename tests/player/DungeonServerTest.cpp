@@ -12,27 +12,18 @@
 
 #include "base/Json.h"
 #include "logicserver/core/SampleServer.h"
+#include "SampleServerFixture.h"
 
 namespace Veyrun::StandIn {
 namespace {
 
 constexpr int kDungeon = 243, kEnter = 1, kQuit = 5;
 
-class DungeonServerTest : public ::testing::Test {
+class DungeonServerTest : public SampleServerFixture {
  protected:
   void SetUp() override { Send(Json{{"pktId", 0}, {"keyTime", 1}, {"key", "ABCDEF"}, {"userName", "walker"}}); }
-  std::vector<Json> Send(const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  }
   std::vector<Json> Dungeon(int operate, int id) {
     return Send(Json{{"pktId", kDungeon}, {"operate", operate}, {"id", id}});
-  }
-  // The refusal tip of an answer that is one refusal; empty otherwise.
-  static std::string Refusal(const std::vector<Json>& answers) {
-    if (answers.size() != 1 || answers[0].value("pd", 0) != 1004 || answers[0].value("a", 0) != 27) return {};
-    return answers[0].value("c", std::string());
   }
   // The level in progress of each type, as the answer's record says.
   static std::vector<int> InProgress(const std::vector<Json>& answers) {
@@ -43,8 +34,6 @@ class DungeonServerTest : public ::testing::Test {
   }
   Json& Record() { return *server.SessionOf("walker")->Record(1216); }
 
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
 };
 
 TEST_F(DungeonServerTest, ALevelIsEnteredOnceItsConditionsHoldAndLeftByItsId) {

@@ -13,26 +13,17 @@
 #include "base/Json.h"
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/SampleServer.h"
+#include "SampleServerFixture.h"
 
 namespace Veyrun::StandIn {
 namespace {
 
-class EconomyServerTest : public ::testing::Test {
+class EconomyServerTest : public SampleServerFixture {
  protected:
   void SetUp() override {
     Send(Json{{"pktId", 0}, {"userName", "walker"}});
     role = server.SessionOf("walker");
     ASSERT_NE(role, nullptr);
-  }
-  std::vector<Json> Send(const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  }
-  static std::vector<int> Codes(const std::vector<Json>& answers) {
-    std::vector<int> codes;
-    for (const Json& answer : answers) codes.push_back(answer.value("pd", 0));
-    return codes;
   }
   int64_t BagCount(int32_t item) {
     for (const Json& row : (*role->Record(1003))["a"])
@@ -40,8 +31,6 @@ class EconomyServerTest : public ::testing::Test {
     return 0;
   }
 
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
   Session* role = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "base/Json.h"
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/SampleServer.h"
+#include "SampleServerFixture.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -23,17 +24,12 @@ constexpr int kWorld = 51, kProgress = 52;
 constexpr int kMove = 1, kTask = 4, kResource = 5;
 constexpr int kChest = 21;
 
-class ExplorationServerTest : public ::testing::Test {
+class ExplorationServerTest : public SampleServerFixture {
  protected:
   void SetUp() override {
     Send(Json{{"pIn", 1}, {"pktId", 0}, {"keyTime", 1}, {"key", "ABCDEF"}, {"userName", "walker"}});
     role = server.SessionOf("walker");
     ASSERT_NE(role, nullptr);
-  }
-  std::vector<Json> Send(const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
   }
   // The avatar reported on the middle of cell (x, y), as the client writes its position.
   std::vector<Json> MoveTo(int x, int y) {
@@ -47,15 +43,8 @@ class ExplorationServerTest : public ::testing::Test {
     if (answers.empty() || answers[0].value("pd", 0) != 1004 || answers[0].value("a", 0) != kNoticeText) return "";
     return answers[0].value("c", "");
   }
-  static std::vector<int> Codes(const std::vector<Json>& answers) {
-    std::vector<int> codes;
-    for (const Json& answer : answers) codes.push_back(answer.value("pd", 0));
-    return codes;
-  }
   const Json& FirstMap() { return (*role->Record(1201))["a"][0]; }
 
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
   Session* role = nullptr;
 };
 

@@ -13,6 +13,7 @@
 
 #include "base/Json.h"
 #include "logicserver/core/SampleServer.h"
+#include "SampleServerFixture.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -22,25 +23,15 @@ constexpr int32_t kTicket = 10011, kRankStone = 10002;
 constexpr int32_t kSingle = 1, kTen = 2;
 constexpr int32_t kJianShi = 80300101, kGongShou = 80300102, kFaShi = 80300103, kMuShi = 80300104;
 
-class RecruitServerTest : public ::testing::Test {
+class RecruitServerTest : public SampleServerFixture {
  protected:
   void SetUp() override {
     Send(Json{{"pktId", 0}, {"keyTime", 1}, {"key", "ABCDEF"}, {"userName", "walker"}});
     role = server.SessionOf("walker");
     ASSERT_NE(role, nullptr);
   }
-  std::vector<Json> Send(const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  }
   std::vector<Json> Draw(int32_t id, int32_t operate = 0) {
     return Send(Json{{"pIn", 7}, {"pktId", 6}, {"id", id}, {"operate", operate}});
-  }
-  static std::vector<int> Codes(const std::vector<Json>& answers) {
-    std::vector<int> codes;
-    for (const Json& answer : answers) codes.push_back(answer.value("pd", 0));
-    return codes;
   }
   // Sets the role's diamonds and tickets.
   void Hold(int64_t diamonds, int64_t tickets) {
@@ -57,8 +48,6 @@ class RecruitServerTest : public ::testing::Test {
     return heroes;
   }
 
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
   Session* role = nullptr;
 };
 

@@ -16,11 +16,12 @@
 #include "logicserver/core/Answers.h"
 #include "logicserver/core/Cuts.h"
 #include "logicserver/core/SampleServer.h"
+#include "SampleServerFixture.h"
 
 namespace Veyrun::StandIn {
 namespace {
 
-class SampleServerTest : public ::testing::Test {
+class SampleServerTest : public SampleServerFixture {
  protected:
   // The answers to one request, parsed.
   std::vector<Json> Send(const Json& request, int connection = 0) {
@@ -31,14 +32,7 @@ class SampleServerTest : public ::testing::Test {
   std::vector<Json> Login(int connection = 0) {
     return Send(Json{{"pIn", 1}, {"pktId", 0}, {"keyTime", 1}, {"key", "ABCDEF"}, {"userName", "walker"}}, connection);
   }
-  static std::vector<int> Codes(const std::vector<Json>& answers) {
-    std::vector<int> codes;
-    for (const Json& answer : answers) codes.push_back(answer.value("pd", 0));
-    return codes;
-  }
 
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
 };
 
 TEST_F(SampleServerTest, TheLoginGivesANewRoleAndTheWorldLoginEndsTheStartSequence) {

@@ -13,6 +13,7 @@
 
 #include "base/Json.h"
 #include "logicserver/core/SampleServer.h"
+#include "SampleServerFixture.h"
 
 namespace Veyrun::StandIn {
 namespace {
@@ -20,27 +21,11 @@ namespace {
 constexpr int kChat = 28, kMail = 29;
 constexpr int kStarStone = 10003;
 
-class SocialServerTest : public ::testing::Test {
+class SocialServerTest : public SampleServerFixture {
  protected:
   void SetUp() override {
     Send(Json{{"pktId", 0}, {"keyTime", 1}, {"key", "ABCDEF"}, {"userName", "walker"}});
     warnings.clear();
-  }
-  // The answers to one unnumbered request, parsed.
-  std::vector<Json> Send(const Json& request) {
-    std::vector<Json> answers;
-    for (const std::string& text : server.Respond(0, request.dump())) answers.push_back(Json::parse(text));
-    return answers;
-  }
-  static std::vector<int> Codes(const std::vector<Json>& answers) {
-    std::vector<int> codes;
-    for (const Json& answer : answers) codes.push_back(answer.value("pd", 0));
-    return codes;
-  }
-  // The refusal tip of an answer that is one refusal; empty otherwise.
-  static std::string Refusal(const std::vector<Json>& answers) {
-    if (answers.size() != 1 || answers[0].value("pd", 0) != 1004 || answers[0].value("a", 0) != 27) return {};
-    return answers[0].value("c", std::string());
   }
   int64_t StarStones() {
     for (const Json& item : (*server.SessionOf("walker")->Record(1003))["a"])
@@ -51,8 +36,6 @@ class SocialServerTest : public ::testing::Test {
     return Send(Json{{"pktId", kMail}, {"operate", operate}, {"id", id}});
   }
 
-  std::vector<std::string> warnings;
-  SampleServer server{[this](const std::string& line) { warnings.push_back(line); }};
 };
 
 TEST_F(SocialServerTest, AWorldLineComesBackAsTheBroadcastAndOthersAreRefused) {
