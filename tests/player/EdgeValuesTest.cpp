@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "support/JsonInstances.h"
 
 #include "ShippedPackage.h"
+#include "ShippedScreenFixture.h"
 #include "base/Settings.h"
 #include "core/DataPool.h"
 #include "core/ResponseTable.h"
@@ -25,7 +25,6 @@
 #include "framework/ui/PanelCatalogue.h"
 #include "framework/ui/PanelId.h"
 #include "platform/assets/PrefabRegistry.h"
-#include "player/PlayerSetup.h"
 #include "support/MessageShapes.h"
 #include "support/screens/ScreenFixture.h"
 #include "tables/StaticDataPool.h"
@@ -45,24 +44,15 @@ class EveryScreenOpen final : public IPanelGates {
   bool CheckOpen(int32_t) override { return true; }
 };
 
-class EdgeValuesTest : public ScreenTest, public ::testing::WithParamInterface<int64_t> {
+class EdgeValuesTest : public ShippedScreenTest, public ::testing::WithParamInterface<int64_t> {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
-    layers = PlayerHost::InstallLayers();
+    ShippedScreenTest::SetUp();
     PanelGatesSeam::Set(&open);
-    PlayerHost::UseShippedPackages(Settings::Current());
     // The entry object booted before the tables' layer was installed: its store is this one.
     tables = std::make_unique<StaticDataPool>();
     ASSERT_TRUE(package.Open(Settings::Current()));
     package.LoadTables(*tables);
-    YooAssetManager::SceneSettings settings;
-    settings.PlayMode = EPlayMode::EditorSimulateMode;
-    assets = Engine::GameObject::Create("YooAsset")->AddComponent<YooAssetManager>(settings);
-    std::optional<bool> status;
-    assets->Init([&](bool ok) { status = ok; });
-    ASSERT_TRUE(RunUntil([&] { return status.has_value(); }));
-    ASSERT_EQ(status, std::optional<bool>(true));
     CreateManager();
     CreateSceneManager();
     pool = DataPool::instance;
@@ -108,7 +98,6 @@ class EdgeValuesTest : public ScreenTest, public ::testing::WithParamInterface<i
     }
   }
 
-  InstallScope layers;
   EveryScreenOpen open;
   ShippedPackage package;
   std::unique_ptr<StaticDataPool> tables;
