@@ -82,8 +82,8 @@ SOUND_EFFECTS = ["UI/1-dj-ty-A", "TanSuo_SoundEffects/44-jqwz", "UI/33-szcg",
 SOUND_EFFECTS += ["UI/27-ck-ck", "UI/26-hdjs", "UI/24-ck-dh", "UI/25-ck-fp"]
 # A hero's rank step, a hero feature unlocked, a new rank tier and its result.
 SOUND_EFFECTS += ["UI/19-jssj", "UI/32-jh-sx", "UI/18-zjwj-1to2", "UI/20-jstp"]
-# A battle's start, its music and its result.
-SOUND_EFFECTS += ["UI/2-ksyx", "UI/4-kszd", "bgm/battle_bgm", "UI/238-sI-MVP-001", "bgm/xueshiwangzuo"]
+# A battle's start, its music and its result; an exploration fight's start.
+SOUND_EFFECTS += ["UI/13-kmzd", "UI/2-ksyx", "UI/4-kszd", "bgm/battle_bgm", "UI/238-sI-MVP-001", "bgm/xueshiwangzuo"]
 # The heroes' voices, which the victory panel plays for its best hero (world/heroes.py names them).
 SOUND_EFFECTS += ["Talk/%s_voice%d" % (hero.icon, n) for hero in HEROES for n in (1, 2)]
 
