@@ -112,20 +112,12 @@ Prefab::Node GuaJiGroupNode(float x, float y) {
                        }));
 }
 
-// The screen's subscriptions on or off, once each way.
-template <class T, size_t N>
-void Listen(T& screen, const EventSubscription<T> (&events)[N], bool& listening, bool on) {
-  if (listening == on) return;
-  listening = on;
-  SubscribeAll(&screen, events, on);
-}
-
 // A tower screen's start: its buttons to BtnClick, its subscriptions, its view.
 template <class T, size_t N>
 void StartScreen(T& screen, const EventSubscription<T> (&events)[N], bool& listening,
                  std::initializer_list<Engine::GameObject*> buttons) {
   BindClicks(screen, buttons);
-  Listen(screen, events, listening, true);
+  SubscribeAll(&screen, events, true, listening);
   screen.ShowView();
 }
 

@@ -312,7 +312,7 @@ void WuJinPanel::Start() {
 
 void WuJinPanel::OnDestroy() {
   VEYRUN_HOTFIX(&WuJinPanel::OnDestroy, this);
-  TowerScreenParts::Listen(*this, kEvents, listening_, false);
+  SubscribeAll(this, kEvents, false, listening_);
   TowerParts::HideHomeCity(hidHomeCity_, false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   BasePanel::OnDestroy();

@@ -231,7 +231,7 @@ void WuJinPanel2::Start() {
 
 void WuJinPanel2::OnDestroy() {
   VEYRUN_HOTFIX(&WuJinPanel2::OnDestroy, this);
-  TowerScreenParts::Listen(*this, kEvents, listening_, false);
+  SubscribeAll(this, kEvents, false, listening_);
   TakeDown();
   BasePanel::OnDestroy();
 }

@@ -291,7 +291,7 @@ void WuJinJinJiePanel::Start() {
 
 void WuJinJinJiePanel::OnDestroy() {
   VEYRUN_HOTFIX(&WuJinJinJiePanel::OnDestroy, this);
-  TowerScreenParts::Listen(*this, kEvents, listening_, false);
+  SubscribeAll(this, kEvents, false, listening_);
   TakeDown();
   BasePanel::OnDestroy();
 }
