@@ -15,6 +15,7 @@
 #include "framework/prefab/Prefab.h"
 #include "platform/engine/objects/Trackable.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/ScreenRoot.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 
 namespace Veyrun::Engine {
@@ -67,16 +68,10 @@ inline constexpr EventSubscription<P> kMapEvents[] = {
 // A map screen P's root `name`, opened as `panelId` over its 3D scene, with `children`.
 template <class P>
 Prefab::Node ScreenNode(const char* name, int32_t panelId, std::vector<Prefab::Node> children) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .Add(Panel(0))
-                       .Add(Script<P>([name, panelId](P& panel) {
-                         panel.panelIdString = name;
-                         panel.intPanelId = panelId;
-                         panel.bl3dPanel = true;
-                         panel.useDestroyTween = false;
-                       }))
-                       .Children(std::move(children)));
+  return std::move(ScreenRoot<P>(name, name, panelId, [](P& panel) {
+                     panel.bl3dPanel = true;
+                     panel.useDestroyTween = false;
+                   }).Children(std::move(children)));
 }
 
 // A map screen P's start: `buttons` to its BtnClick, `events` on, and scene `sceneId` loaded for

@@ -23,6 +23,7 @@
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/ScreenRoot.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
@@ -75,13 +76,7 @@ Prefab::Node ScreenNode(const char* name, const char* idString, int32_t panelId,
   nodes.push_back(CloseNode(320, 600));
   nodes.push_back(ButtonNode<T>("btnRank", -300, 600, &T::btnRank));
   for (Node& node : children) nodes.push_back(std::move(node));
-  return std::move(Node(name)
-                       .Add(Panel(0))
-                       .Add(Script<T>([idString, panelId](T& panel) {
-                         panel.panelIdString = idString;
-                         panel.intPanelId = panelId;
-                       }))
-                       .Children(std::move(nodes)));
+  return std::move(ScreenRoot<T>(name, idString, panelId).Children(std::move(nodes)));
 }
 
 // Clicks on `buttons` go to the owner's BtnClick while it lives.

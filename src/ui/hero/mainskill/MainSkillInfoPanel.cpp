@@ -177,7 +177,7 @@ Prefab::Node MainSkillInfoPanel::Describe() {
   using namespace Prefab;
   std::vector<Node> children = MainSkillRows::HeadNodes<P>(420, 120, 450);
   children.push_back(Node("txtLevel").At(180, 450).Add(Prefab::Label().Size(200, 30), &P::txtLevel));
-  children.push_back(MainSkillRows::ListNode<P>(400));
+  children.push_back(MainSkillRows::ListNode("scrollView", &P::scrollView, 620, 400));
   children.push_back(std::move(
       Node("btnLevelUp")
           .At(0, -420)

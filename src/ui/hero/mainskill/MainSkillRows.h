@@ -1,7 +1,8 @@
 #pragma once
 // What the skill info screen and the stage preview share: the effect row's skill, text and
-// colours; the skill's head (the close backdrop, icon, name and energy) and the clipped list
-// below it in their descriptions; and the head's texts and icon from the skill's row.
+// colours; the skill's head (the close backdrop, icon, name and energy) and the root in their
+// descriptions; and the head's texts and icon from the skill's row. The clipped list is every
+// main-skill screen's.
 
 #include <memory>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "platform/engine/objects/Trackable.h"
 #include "platform/ui/Panel.h"
 #include "ui/common/list/EndlessScrollBar.h"
+#include "ui/common/ScreenRoot.h"
 #include "ui/common/list/EndlessScrollView.h"
 
 namespace Veyrun::Ui {
@@ -54,32 +56,25 @@ std::vector<Prefab::Node> HeadNodes(float iconY, int iconSize, float nameY) {
   return nodes;
 }
 
-// The screen P's effect list, clipped to 620 by `height`.
+// A main-skill screen's list `name`, clipped to `width` by `height`, bound to the owner's `field`.
 template <class P>
-Prefab::Node ListNode(float height) {
+Prefab::Node ListNode(const char* name, Engine::Ref<EndlessScrollView> P::*field, float width, float height) {
   using namespace Prefab;
-  return std::move(Node("scrollView")
-                       .Add(Script<Ui::Panel>([height](Ui::Panel& panel) {
+  return std::move(Node(name)
+                       .Add(Script<Ui::Panel>([width, height](Ui::Panel& panel) {
                          panel.SetAuthoredDepth(1);
                          panel.clipping = Ui::Panel::Clipping::SoftClip;
-                         panel.SetBaseClipRegion({0, 0, 620, height});
+                         panel.SetBaseClipRegion({0, 0, width, height});
                        }))
                        .Add(ScrollView())
-                       .Add(Script<EndlessScrollView>(), &P::scrollView)
+                       .Add(Script<EndlessScrollView>(), field)
                        .Children({Node("Content").At(0, height / 2).Bind(&EndlessScrollView::dragObject)}));
 }
 
 // The screen P's root `name`, opened as `panelId`, with `children`.
 template <class P>
 Prefab::Node ScreenNode(const char* name, int32_t panelId, std::vector<Prefab::Node> children) {
-  using namespace Prefab;
-  return std::move(Node(name)
-                       .Add(Panel(0))
-                       .Add(Script<P>([name, panelId](P& panel) {
-                         panel.panelIdString = name;
-                         panel.intPanelId = panelId;
-                       }))
-                       .Children(std::move(children)));
+  return std::move(ScreenRoot<P>(name, name, panelId).Children(std::move(children)));
 }
 
 }  // namespace MainSkillRows

@@ -82,7 +82,7 @@ Prefab::Node SkillPreviewPanel::Describe() {
   VEYRUN_HOTFIX(&SkillPreviewPanel::Describe);
   using namespace Prefab;
   std::vector<Node> children = MainSkillRows::HeadNodes<P>(380, 110, 400);
-  children.push_back(MainSkillRows::ListNode<P>(220));
+  children.push_back(MainSkillRows::ListNode("scrollView", &P::scrollView, 620, 220));
   return MainSkillRows::ScreenNode<P>("SkillPreviewPanel", PANEL_ID::SkillPreviewPanel, std::move(children));
 }
 
