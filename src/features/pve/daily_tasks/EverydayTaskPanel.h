@@ -19,10 +19,10 @@ class Transform;
 namespace Veyrun::Prefab {
 class Node;
 }
+// Label comes with the task rows.
 namespace Veyrun::Ui {
-class Label;
 class Sprite;
-}  // namespace Veyrun::Ui
+}
 
 namespace Veyrun {
 
