@@ -28,4 +28,12 @@ void SubscribeAll(T* owner, const EventSubscription<T> (&rows)[N], bool on) {
   }
 }
 
+// The same once each way: `subscribed` says whether the rows are on, and follows `on`.
+template <class T, size_t N>
+void SubscribeAll(T* owner, const EventSubscription<T> (&rows)[N], bool on, bool& subscribed) {
+  if (subscribed == on) return;
+  subscribed = on;
+  SubscribeAll(owner, rows, on);
+}
+
 }  // namespace Veyrun

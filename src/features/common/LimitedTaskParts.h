@@ -7,10 +7,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/prefab/Prefab.h"
+#include "framework/ui/BasePanel.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/objects/Trackable.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
@@ -104,6 +108,48 @@ Prefab::Node RowButton(const char* name, Engine::Ref<Engine::GameObject> B::*fie
                        .Bind(field));
 }
 
+// The close button of a task screen.
+inline Prefab::Node CloseNode() {
+  using namespace Prefab;
+  return std::move(Node("BtnClose")
+                       .At(560, 320)
+                       .Add(Widget().Size(80, 80))
+                       .Add(BoxCollider({80, 80, 0}))
+                       .Add(Button())
+                       .Bind(&BasePanel::btnCloseBgs));
+}
+
+// The points bar of a task screen and its text.
+template <class P>
+std::vector<Prefab::Node> PointsNodes() {
+  using namespace Prefab;
+  std::vector<Node> nodes;
+  nodes.push_back(Node("imgProgress").At(0, 230).Add(Sprite().Size(640, 20).Depth(2).Fill(0), &P::imgProgress));
+  nodes.push_back(
+      Node("txtProgress").At(-380, 230).Add(Label().Size(100, 30).FontSize(22).Depth(3), &P::txtProgress));
+  return nodes;
+}
+
+// A points box X of the screen P on `node`, 120 wide and `height` high, in the screen's `box`
+// list: its reward found at `itemPath`, `children`, then the three claim marks (not yet,
+// claimable, claimed) at `markY`.
+template <class P, class X>
+Prefab::Node BoxNode(Prefab::Node node, int height, const char* itemPath, std::vector<Prefab::Node> children,
+                     float markY) {
+  using namespace Prefab;
+  children.push_back(Node("objWeiLingQu").At(0, markY).Add(Sprite().Size(60, 20).Depth(5)).Bind(&X::objWeiLingQu));
+  children.push_back(
+      Node("objKeLingQu").At(0, markY).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objKeLingQu));
+  children.push_back(
+      Node("objYiLingQu").At(0, markY).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objYiLingQu));
+  return std::move(node.Add(Widget().Size(120, height))
+                       .Add(BoxCollider({120, static_cast<float>(height), 0}))
+                       .Add(Button())
+                       .Add(Script<X>(), &P::box)
+                       .BindAt(itemPath, &X::dropItem)
+                       .Children(std::move(children)));
+}
+
 // A task row of the list: reward, texts, go and claim buttons, the claimed mark and the tip dot.
 template <class B>
 Prefab::Node BarNode(const char* name) {
@@ -150,6 +196,30 @@ void ShowBar(const BarParts& bar, const StaticLimitedEventTaskRow* row, int32_t 
 // A tap on `go` jumps to where the task is done and clears the tip dot; false for any other.
 bool Go(Engine::GameObject* tapped, const Engine::Ref<Engine::GameObject>& go,
         const Engine::Ref<Engine::GameObject>& tip, const StaticLimitedEventTaskRow& row);
+
+// Takes the row's task from `data` into `task` and shows it with its row (`rowOf`); data that is
+// no task, or a task without its row in `table`, is logged as `who` and blanks the row.
+template <class B, class Vo, class RowOf>
+void CreateBar(B& bar, const Payload& data, std::shared_ptr<Vo>& task, RowOf rowOf, const char* who,
+               const char* table) {
+  const auto* held = data.As<std::shared_ptr<Vo>>();
+  task = held ? *held : nullptr;
+  const StaticLimitedEventTaskRow* row = task ? rowOf(*task) : nullptr;
+  if (!row)
+    Engine::Debug::LogError(task ? std::string(who) + ": task " + std::to_string(task->taskId) + " has no row in " +
+                                       table + "; the row is blank"
+                                 : std::string(who) + ": row data that is no task; the row is blank");
+  ShowBar(PartsOf(bar), row, row ? task->complateTimes : 0, row && task->hadGetReward, B::kNotDone, B::kDone);
+}
+
+// A tap on the row's go button jumps, one on its claim button calls `claim`; nothing without the
+// task's row.
+template <class B, class Claim>
+void ClickBar(B& bar, Engine::GameObject* clicked, const StaticLimitedEventTaskRow* row, Claim claim) {
+  if (!clicked || !row) return;
+  if (Go(clicked, bar.btnGo, bar.objTip, *row)) return;
+  if (clicked == bar.btnLingQu.Get()) claim();
+}
 
 // The points bar: `fullPoints` fill it.
 void ShowPoints(const Engine::Ref<Ui::Sprite>& bar, const Engine::Ref<Ui::Label>& text, int32_t points,

@@ -1,7 +1,7 @@
 #pragma once
 // What the damage-battle result screens of the boss raid and the deification trial share: the
-// MVP portrait and its show in the result scene, the damage count-up, the row of drop cells, the
-// result buttons and the closing of the battle screens.
+// MVP portrait and its show in the result scene, the damage count-up and its steps, the row of
+// drop cells, the result buttons and the closing of the battle screens.
 
 #include <cstddef>
 #include <cstdint>
@@ -11,16 +11,19 @@
 #include <utility>
 #include <vector>
 
+#include "base/FrameCenterManager.h"
 #include "core/DropVo.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/prefab/Prefab.h"
+#include "platform/engine/objects/GameObject.h"
 #include "platform/engine/objects/Trackable.h"
+#include "platform/engine/time/Time.h"
+#include "platform/ui/Widget.h"
+#include "ui/common/ObjectSteps.h"
 #include "ui/common/tweens/TweenGroup.h"
 
 namespace Veyrun::Assets {
 struct Asset;
-}
-namespace Veyrun::Engine {
-class GameObject;
 }
 namespace Veyrun::Ui {
 class Widget;
@@ -44,6 +47,30 @@ inline constexpr const char* kDropItemPath = "UI/PublicPanel/DropItem";
 int64_t CountUpFigure(int64_t from, int64_t to, float f);
 // The figure shown at `now` of a count-up that lasts `duration` and ends at `endTime`.
 int64_t CountUpAt(int64_t from, int64_t to, float now, float endTime, float duration);
+
+// Starts the damage count-up of a result screen P: the damage block shows nowDamage and plays in;
+// below targetDamage the figure counts up over stopTime, `onFrame` (the screen's frame step,
+// TickDamageCountUp) showing it each frame. Nothing while the screen's content (objUI) is hidden.
+template <class P>
+void StartDamageCountUp(P& panel, void (P::*onFrame)()) {
+  Engine::GameObject* content = panel.objUI.Get();
+  if (!content || !content->activeInHierarchy()) return;
+  if (Ui::Label* label = panel.txtDamage.Get()) label->text = std::to_string(panel.nowDamage);
+  ShowObject(panel.groupDamage, true);
+  if (TweenController* tween = panel.tweenDamage.Get()) tween->PlayForward();
+  if (panel.nowDamage >= panel.targetDamage) return;
+  panel.stopTargetTime = Engine::Time::realtimeSinceStartup() + panel.stopTime;
+  if (FrameCenterManager* frames = FrameCenterManager::instance)
+    frames->AddListener(panel.gameObject(), FrameAction::Make(&panel, onFrame));
+}
+
+// One frame of the count-up: the figure at the time now.
+template <class P>
+void TickDamageCountUp(P& panel) {
+  const float now = Engine::Time::realtimeSinceStartup();
+  const int64_t shown = CountUpAt(panel.nowDamage, panel.targetDamage, now, panel.stopTargetTime, panel.stopTime);
+  if (Ui::Label* label = panel.txtDamage.Get()) label->text = std::to_string(shown);
+}
 
 // The MVP's hero row (null, with a warning naming `owner`, when the table has none) shown on `icon`.
 const StaticHeroVo* ShowMvpIcon(const std::string& owner, const BattleModel* battle, HeroIcon* icon);
@@ -69,6 +96,26 @@ void PlayMvpShowFor(P& panel, const std::string& owner, const StaticHeroVo* hero
       });
 }
 
+// The MVP of the screen P's battle on its portrait and, on a 3D screen, its show (`onEnded` run as
+// it ends); whether the show plays.
+template <class P>
+bool ShowMvp(P& panel, const std::string& owner, void (P::*onEnded)()) {
+  const StaticHeroVo* hero = ShowMvpIcon(owner, panel.battleModel.get(), panel.heroIconMVP.Get());
+  if (!panel.bl3dPanel) return false;
+  PlayMvpShowFor(panel, owner, hero, onEnded);
+  return true;
+}
+
+// As the MVP show of the screen P ends: the show's sound `sound`, the skip button gone, the wait
+// mark shown until the battle's end is known.
+template <class P>
+void EndMvpShow(P& panel, const char* sound) {
+  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao(sound, 1);
+  ShowObject(panel.btnSkip, false);
+  panel.playEnd = true;
+  ShowObject(panel.objWait, true);
+}
+
 // The drops of the last battle record, equal items combined.
 std::vector<DropVo> BattleDrops();
 
@@ -83,6 +130,17 @@ void LoadDropCellTemplate(P& panel, void (P::*place)(const Assets::Asset*)) {
   LoadDropCellTemplate(&panel, [self, place](const Assets::Asset* asset) {
     if (P* p = self.Get()) (p->*place)(asset);
   });
+}
+
+// The drops block of a result screen P shown and played in, the last battle's drops in its dropVos
+// and the empty mark without any; whether there are drops.
+template <class P>
+bool ShowDrops(P& panel) {
+  ShowObject(panel.groupItem, true);
+  if (TweenController* tween = panel.tweenItem.Get()) tween->PlayForward();
+  panel.dropVos = BattleDrops();
+  ShowObject(panel.groupEmpty, panel.dropVos.empty());
+  return !panel.dropVos.empty();
 }
 
 // One drop cell per entry of `drops` under `row`, kept in `cells`; centred below

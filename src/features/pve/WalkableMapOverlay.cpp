@@ -11,6 +11,7 @@
 #include "platform/engine/objects/GameObject.h"
 #include "scenes/walkable/Normal3DScene.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/markers/NormalMapTracking.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 #include "ui/common/widgets/TalkBubbleComponent.h"
 
@@ -56,6 +57,26 @@ Engine::Camera* Bind(Normal3DScene& scene, TalkBubbleComponent* bubbles, NormalT
     stick->InitAction(&scene);
   }
   return camera;
+}
+
+bool TakeScene(Engine::GameObject* root, const std::string& missing, Engine::Ref<Normal3DScene>& kept,
+               TalkBubbleComponent* bubbles, NormalTaskStateComponent* states, SelfJoyStick* stick,
+               NormalMapTrackingComponent* menu, Engine::Camera*& camera) {
+  VEYRUN_HOTFIX(&TakeScene, root, missing, kept, bubbles, states, stick, menu, camera);
+  Normal3DScene* walk = root ? root->GetComponent<Normal3DScene>() : nullptr;
+  if (!walk) {
+    Engine::Debug::LogError(missing);
+    return false;
+  }
+  kept = walk;
+  camera = Bind(*walk, bubbles, states, stick);
+  if (menu) menu->Init(camera);
+  return true;
+}
+
+void DestroyScene(int32_t sceneId) {
+  VEYRUN_HOTFIX(&DestroyScene, sceneId);
+  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(sceneId);
 }
 
 bool FlagOf(const Payload& flag, const std::string& owner, const char* event) {

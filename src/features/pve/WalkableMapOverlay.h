@@ -5,11 +5,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/EventSubscriptions.h"
+#include "core/defines/GameEventTypeDefine.h"
 #include "framework/prefab/Prefab.h"
 #include "platform/engine/objects/Trackable.h"
+#include "ui/common/ObjectSteps.h"
+#include "ui/common/ScreenRoot.h"
 #include "ui/common/widgets/SelfJoyStick.h"
 
 namespace Veyrun::Engine {
@@ -20,6 +26,7 @@ class GameObject;
 namespace Veyrun {
 
 class Normal3DScene;
+class NormalMapTrackingComponent;
 class Payload;
 class NormalTaskStateComponent;
 class SelfJoyStick;
@@ -36,6 +43,59 @@ void LoadScene(int32_t sceneId, const std::string& missing, std::function<bool(E
 // `scene`; returns the overlay camera they were given.
 Engine::Camera* Bind(Normal3DScene& scene, TalkBubbleComponent* bubbles, NormalTaskStateComponent* states,
                      SelfJoyStick* stick);
+
+// The walkable scene under `root` kept in `kept` and bound as Bind does, the menu markers (may be
+// null) on its overlay camera, which `camera` takes; false, with `missing` logged, without one.
+bool TakeScene(Engine::GameObject* root, const std::string& missing, Engine::Ref<Normal3DScene>& kept,
+               TalkBubbleComponent* bubbles, NormalTaskStateComponent* states, SelfJoyStick* stick,
+               NormalMapTrackingComponent* menu, Engine::Camera*& camera);
+
+// TakeScene for a map screen P: its scene, bubbles, task marks, joystick and menu markers.
+template <class P>
+bool TakeSceneFor(P& panel, Engine::GameObject* root, const std::string& missing, Engine::Camera*& camera) {
+  return TakeScene(root, missing, panel.scene, panel.talkBubbleComponent.Get(), panel.normalTaskStateComponent.Get(),
+                   panel.joyStick.Get(), panel.menuTracking.Get(), camera);
+}
+
+// What a map screen P listens to: the view lock to its LockView, the joystick's showing to its
+// JoyStickShow.
+template <class P>
+inline constexpr EventSubscription<P> kMapEvents[] = {
+    {GameEventTypeDefine::NormalLockView, &P::LockView},
+    {GameEventTypeDefine::NormalJoyStickShow, &P::JoyStickShow},
+};
+
+// A map screen P's root `name`, opened as `panelId` over its 3D scene, with `children`.
+template <class P>
+Prefab::Node ScreenNode(const char* name, int32_t panelId, std::vector<Prefab::Node> children) {
+  return std::move(ScreenRoot<P>(name, name, panelId, [](P& panel) {
+                     panel.bl3dPanel = true;
+                     panel.useDestroyTween = false;
+                   }).Children(std::move(children)));
+}
+
+// A map screen P's start: `buttons` to its BtnClick, `events` on, and scene `sceneId` loaded for
+// `onLoaded` (its OnSceneLoaded) while the screen lives; `missing` is logged without a scene
+// manager.
+template <class P, size_t N>
+void StartScreen(P& panel, std::initializer_list<Engine::GameObject*> buttons, const EventSubscription<P> (&events)[N],
+                 bool& listening, int32_t sceneId, const std::string& missing,
+                 void (P::*onLoaded)(Engine::GameObject*)) {
+  Engine::Ref<P> self(&panel);
+  for (Engine::GameObject* button : buttons)
+    BindClick(button, [self](Engine::GameObject* clicked) {
+      if (P* p = self.Get()) p->BtnClick(clicked);
+    });
+  SubscribeAll(&panel, events, true, listening);
+  LoadScene(sceneId, missing, [self, onLoaded](Engine::GameObject* root) {
+    P* p = self.Get();
+    if (p) (p->*onLoaded)(root);
+    return p != nullptr;
+  });
+}
+
+// Scene `sceneId` destroyed, as its map screen goes.
+void DestroyScene(int32_t sceneId);
 
 // The flag of a lock-view or joystick event; anything but a boolean is logged for `owner` and
 // taken as false.

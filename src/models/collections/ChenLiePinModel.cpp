@@ -1,13 +1,17 @@
 #include "models/collections/ChenLiePinModel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "base/HotFix.h"
+#include "base/IntMath.h"
 #include "base/JsonLayout.h"
 #include "core/DataPool.h"
+#include "core/defines/AttributeDefine.h"
 #include "models/KeyedMerge.h"
 #include "models/ModelSet.h"
 #include "models/ResponseRows.h"
@@ -266,6 +270,32 @@ double ChenLiePinModel::GetChenLiePinShuXing(int32_t atbType) const {
   for (const AttributeVo& att : attributeVos)
     if (att.attLogic == atbType) return att.attValue;
   return 0;
+}
+
+int32_t ChenLiePinModel::DailyDiamonds(bool logRepeats) const {
+  VEYRUN_HOTFIX(&ChenLiePinModel::DailyDiamonds, this, logRepeats);
+  bool loggedRepeat = !logRepeats;
+  const AttributeVo* first = nullptr;
+  for (const AttributeVo& att : attributeVos) {
+    if (att.attLogic != AttributeDefine::LoginReward) continue;
+    if (!first) {
+      first = &att;
+    } else if (!loggedRepeat) {
+      loggedRepeat = true;
+      Engine::Debug::LogWarning("ChenLiePinModel: attribute 100 appears more than once in the exhibit bonuses; the first (" +
+                                std::to_string(first->attValue) + ") is the daily total, the others are ignored");
+    }
+  }
+  // The server's value may be anything: out of range it stops at the limits, NaN counts none.
+  if (!first || std::isnan(first->attValue)) return 0;
+  constexpr double kLower = static_cast<double>(std::numeric_limits<int32_t>::min());
+  constexpr double kUpper = static_cast<double>(std::numeric_limits<int32_t>::max());
+  return static_cast<int32_t>(std::clamp(first->attValue, kLower, kUpper));
+}
+
+int32_t ChenLiePinModel::DailyDiamondsWaiting(bool logRepeats) const {
+  VEYRUN_HOTFIX(&ChenLiePinModel::DailyDiamondsWaiting, this, logRepeats);
+  return IntMath::SaturatingSub(DailyDiamonds(logRepeats), lingquZuanShiNum);
 }
 
 void ChenLiePinModel::CheckFirstGet() {

@@ -80,6 +80,12 @@ class ChenLiePinModel : public ModelBase {
   // Each suit is recomputed first, so a suit never looked at since login counts what is owned.
   int64_t GetZhanLi();
   double GetChenLiePinShuXing(int32_t atbType) const;
+  // The diamonds the exhibits give each day: the first login-reward bonus (attribute 100),
+  // truncated; 0 without one. Later entries of that code are ignored; `logRepeats` says so in one
+  // line.
+  int32_t DailyDiamonds(bool logRepeats = false) const;
+  // Those less the diamonds claimed today; 0 or less means nothing waits.
+  int32_t DailyDiamondsWaiting(bool logRepeats = false) const;
 
   void CheckFirstGet();
   void ShowNewChenLiePin();

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -171,6 +172,32 @@ TEST_F(ChenLiePinTest, BonusesPassThroughSinglePrecision) {
 // The exhibit messages: an exhibit merges by "a" and an element without it is skipped; another
 // key that cannot be read keeps its value (a new exhibit its default), with a log line; only a
 // message that is no object is refused.
+// Attribute 100 holds the day's diamonds; the first entry counts. Values the server may send out
+// of range stop at the limits, so the wait never overflows.
+TEST_F(ChenLiePinTest, DailyDiamondsWaitFromTheFirstLoginRewardLessTheClaimed) {
+  struct Case {
+    std::vector<AttributeVo> atts;
+    int32_t claimed, total, waiting;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<Case> cases = {
+      {{AttributeVo(100, 50.9)}, 20, 50, 30},
+      {{AttributeVo(100, 50)}, 50, 50, 0},  // all claimed: nothing waits
+      {{AttributeVo(3, 70), AttributeVo(100, 40), AttributeVo(100, 90)}, 0, 40, 40},
+      {{AttributeVo(3, 70)}, 0, 0, 0},
+      {{AttributeVo(100, nan)}, 0, 0, 0},
+      {{AttributeVo(100, 1e12)}, -5, INT32_MAX, INT32_MAX},
+      {{AttributeVo(100, -1e12)}, 5, INT32_MIN, INT32_MIN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.total) + " total, " + std::to_string(c.claimed) + " claimed");
+    model->attributeVos = c.atts;
+    model->lingquZuanShiNum = c.claimed;
+    EXPECT_EQ(model->DailyDiamonds(), c.total);
+    EXPECT_EQ(model->DailyDiamondsWaiting(), c.waiting);
+  }
+}
+
 TEST_F(ChenLiePinTest, APartialMessageAppliesWhatItCanRead) {
   struct Case {
     const char* text;

@@ -4,10 +4,8 @@
 #include <utility>
 
 #include "base/HotFix.h"
-#include "base/IntMath.h"
 #include "core/DropVo.h"
 #include "core/GameMain.h"
-#include "core/defines/AttributeDefine.h"
 #include "core/defines/ResourceType.h"
 #include "core/packets/CollectionPackets.h"
 #include "features/collections/exhibits/ExhibitParts.h"
@@ -60,29 +58,12 @@ Prefab::Node DailyRewardPanel::Describe() {
 
 int32_t DailyRewardPanel::ClaimableTotal(const ChenLiePinModel& model, bool logRepeats) {
   VEYRUN_HOTFIX(&DailyRewardPanel::ClaimableTotal, model, logRepeats);
-  bool loggedRepeat = !logRepeats;
-  const AttributeVo* first = nullptr;
-  for (const AttributeVo& att : model.attributeVos) {
-    if (att.attLogic != AttributeDefine::LoginReward) continue;
-    if (!first) {
-      first = &att;
-    } else if (!loggedRepeat) {
-      loggedRepeat = true;
-      Engine::Debug::LogWarning(
-          "DailyRewardPanel: attribute 100 appears more than once in the exhibit bonuses; the "
-          "first (" +
-          std::to_string(first->attValue) +
-          ") is the daily total, the others are "
-          "ignored");
-    }
-  }
-  return first ? static_cast<int32_t>(first->attValue) : 0;
+  return model.DailyDiamonds(logRepeats);
 }
 
 int32_t DailyRewardPanel::Waiting(const ChenLiePinModel& model, bool logRepeats) {
   VEYRUN_HOTFIX(&DailyRewardPanel::Waiting, model, logRepeats);
-  // A claimed count at either end of the range saturates rather than overflow.
-  return IntMath::SaturatingSub(ClaimableTotal(model, logRepeats), model.lingquZuanShiNum);
+  return model.DailyDiamondsWaiting(logRepeats);
 }
 
 bool DailyRewardPanel::OpenIfWaiting() {

@@ -48,10 +48,6 @@ using P = ShouLingZhanBattleResultPanel;
 constexpr const char* kName = "ShouLingZhanBattleResultPanel";
 using namespace BossRaidSteps;
 
-void PlayForward(const Engine::Ref<TweenController>& tween) {
-  if (TweenController* t = tween.Get()) t->PlayForward();
-}
-
 }  // namespace
 
 Prefab::Node ShouLingZhanBattleResultPanel::Describe() {
@@ -132,18 +128,12 @@ void ShouLingZhanBattleResultPanel::Create(int64_t dmg, std::shared_ptr<BattleMo
 
 bool ShouLingZhanBattleResultPanel::CheckBest() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::CheckBest, this);
-  const StaticHeroVo* hero = PveResultParts::ShowMvpIcon(kName, battleModel.get(), heroIconMVP.Get());
-  if (!bl3dPanel) return false;
-  PveResultParts::PlayMvpShowFor(*this, kName, hero, &P::OnShowUpEnded);
-  return true;
+  return PveResultParts::ShowMvp(*this, kName, &P::OnShowUpEnded);
 }
 
 void ShouLingZhanBattleResultPanel::OnShowUpEnded() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::OnShowUpEnded, this);
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao(kShowSound, 1);
-  ShowObject(btnSkip, false);
-  playEnd = true;
-  ShowObject(objWait, true);
+  PveResultParts::EndMvpShow(*this, kShowSound);
   waitingSince_ = Engine::Time::realtimeSinceStartup();
   ShowUI();
 }
@@ -188,14 +178,10 @@ void ShouLingZhanBattleResultPanel::ShowUI() {
 void ShouLingZhanBattleResultPanel::ShowView() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::ShowView, this);
   ShowObject(objWait, false);
-  ShowObject(groupItem, true);
-  PlayForward(tweenItem);
   for (const auto& ref : dropItems)
     if (DropItem* cell = ref.Get()) Engine::Object::Destroy(cell->gameObject());
   dropItems.clear();
-  dropVos = PveResultParts::BattleDrops();
-  ShowObject(groupEmpty, dropVos.empty());
-  if (dropVos.empty()) return;
+  if (!PveResultParts::ShowDrops(*this)) return;
   PveResultParts::LoadDropCellTemplate(*this, &P::PlaceCells);
 }
 
@@ -211,24 +197,13 @@ void ShouLingZhanBattleResultPanel::ShowDamage(const Payload& unused) {
 
 void ShouLingZhanBattleResultPanel::PlayDamageTween() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::PlayDamageTween, this);
-  Engine::GameObject* content = objUI.Get();
-  if (!content || !content->activeInHierarchy() || targetDamage < 0) return;
-  SetText(txtDamage, std::to_string(nowDamage));
-  ShowObject(groupDamage, true);
-  PlayForward(tweenDamage);
-  if (nowDamage >= targetDamage) return;
-  stopTargetTime = Engine::Time::realtimeSinceStartup() + stopTime;
-  if (frameHook_) return;
-  if (FrameCenterManager* frames = FrameCenterManager::instance) {
-    frames->AddListener(gameObject(), FrameAction::Make(this, &P::OnFrameDamage));
-    frameHook_ = true;
-  }
+  if (targetDamage < 0) return;
+  PveResultParts::StartDamageCountUp(*this, &P::OnFrameDamage);
 }
 
 void ShouLingZhanBattleResultPanel::OnFrameDamage() {
   VEYRUN_HOTFIX(&ShouLingZhanBattleResultPanel::OnFrameDamage, this);
-  const float now = Engine::Time::realtimeSinceStartup();
-  SetText(txtDamage, std::to_string(PveResultParts::CountUpAt(nowDamage, targetDamage, now, stopTargetTime, stopTime)));
+  PveResultParts::TickDamageCountUp(*this);
 }
 
 int64_t ShouLingZhanBattleResultPanel::SharePercent(int64_t dmg, int64_t maxHp) {

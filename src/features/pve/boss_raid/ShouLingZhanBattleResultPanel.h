@@ -94,7 +94,6 @@ class ShouLingZhanBattleResultPanel : public ShouLingZhanResultPanelBase {
   void OnShowUpEnded();
   void PlaceCells(const Assets::Asset* cellTemplate);
   float waitingSince_ = -1;
-  bool frameHook_ = false;
 };
 
 }  // namespace Veyrun

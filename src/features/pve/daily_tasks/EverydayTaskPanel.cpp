@@ -345,10 +345,7 @@ Prefab::Node EverydayTaskBox::Describe(const std::string& name, float x) {
 
 void EverydayTaskBox::Start() {
   VEYRUN_HOTFIX(&EverydayTaskBox::Start, this);
-  Engine::Ref<X> self(this);
-  BindClick(gameObject(), [self](Engine::GameObject* clicked) {
-    if (X* b = self.Get()) b->BtnClick(clicked);
-  });
+  LimitedTaskParts::WireButtons(this, {gameObject()});
 }
 
 void EverydayTaskBox::Create(std::shared_ptr<EverydayTaskVo> vo) {
@@ -362,9 +359,7 @@ void EverydayTaskBox::ShowView() {
   const StaticEverydayTaskVo* row = everyDayTaskVo ? everyDayTaskVo->staticEverydayTaskVo() : nullptr;
   DropItem* cell = dropItem.Get();
   if (!row) {
-    ShowObject(objYiLingQu, true);
-    ShowObject(objWeiLingQu, false);
-    ShowObject(objKeLingQu, false);
+    LimitedTaskParts::ShowMarks(objWeiLingQu, objKeLingQu, objYiLingQu, true, false);
     if (cell) cell->gameObject()->SetActive(false);
     return;
   }
@@ -372,11 +367,8 @@ void EverydayTaskBox::ShowView() {
     cell->gameObject()->SetActive(true);
     cell->Create(row->reward.empty() ? nullptr : &row->reward.front());
   }
-  const bool claimed = everyDayTaskVo->hadGetReward;
-  const bool below = everyDayTaskVo->complateTimes < row->param2;
-  ShowObject(objYiLingQu, claimed);
-  ShowObject(objWeiLingQu, !claimed && below);
-  ShowObject(objKeLingQu, !claimed && !below);
+  LimitedTaskParts::ShowMarks(objWeiLingQu, objKeLingQu, objYiLingQu, everyDayTaskVo->hadGetReward,
+                              everyDayTaskVo->complateTimes >= row->param2);
 }
 
 void EverydayTaskBox::BtnClick(Engine::GameObject* clicked) {

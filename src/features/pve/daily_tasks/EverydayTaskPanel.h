@@ -10,10 +10,8 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/common/TaskRows.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/Trackable.h"
-#include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Engine {
 class Transform;
@@ -21,22 +19,19 @@ class Transform;
 namespace Veyrun::Prefab {
 class Node;
 }
+// Label comes with the task rows.
 namespace Veyrun::Ui {
-class Label;
 class Sprite;
-}  // namespace Veyrun::Ui
+}
 
 namespace Veyrun {
 
-class DropItem;
 class EndlessScrollView;
 class EverydayTaskVo;
 class SelectGroup;
 
-class EverydayTaskBox : public Engine::Behaviour {
+class EverydayTaskBox : public TaskPointsBox {
  public:
-  Engine::Ref<DropItem> dropItem;
-  Engine::Ref<Engine::GameObject> objWeiLingQu, objKeLingQu, objYiLingQu;
   std::shared_ptr<EverydayTaskVo> everyDayTaskVo;
 
   static Prefab::Node Describe(const std::string& name, float x);
@@ -82,11 +77,9 @@ class EverydayTaskPanel : public BasePanel {
   bool listening_ = false;
 };
 
-class EverydayTaskBar : public EndlessScrollBar {
+class EverydayTaskBar : public TaskRowBar {
  public:
-  Engine::Ref<Engine::GameObject> btnGo, btnShare, btnLingQu, objYiLingQu;
-  Engine::Ref<DropItem> dropItem;
-  Engine::Ref<Ui::Label> txtJiFen, txtDesc, txtTime;
+  Engine::Ref<Engine::GameObject> btnShare;
   Engine::Ref<Ui::Sprite> imgProgress;
   std::shared_ptr<EverydayTaskVo> taskVo;
 

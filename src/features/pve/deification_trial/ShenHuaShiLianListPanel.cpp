@@ -14,7 +14,6 @@
 #include "features/pve/deification_trial/ShenHuaShiLianText.h"
 #include "features/pve/PveParts.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/SceneId.h"
 #include "framework/ui/UIManager.h"
@@ -69,8 +68,7 @@ void ShenHuaShiLianListCell::Start() {
 
 void ShenHuaShiLianListCell::Create(int32_t t) {
   VEYRUN_HOTFIX(&ShenHuaShiLianListCell::Create, this, t);
-  type = t;
-  for (size_t i = 0; i < objBgs.size(); ++i) ShowObject(objBgs[i], static_cast<int32_t>(i) + 1 == type);
+  TrialListCells::ShowType(*this, t);
   shenHuaShiLianVo = Record(type);
   staticShenHuaBossVo = BossRow(type);
   if (!staticShenHuaBossVo) Engine::Debug::LogError("ShenHuaShiLianListCell: no boss row for type " + std::to_string(type));
@@ -79,13 +77,9 @@ void ShenHuaShiLianListCell::Create(int32_t t) {
 
 void ShenHuaShiLianListCell::ShowView(const Payload& unused) {
   VEYRUN_HOTFIX(&ShenHuaShiLianListCell::ShowView, this, unused);
-  std::vector<IDropItem*> cells;
-  for (const auto& ref : dropItems) cells.push_back(ref.Get());
-  const std::vector<DropVo> rewards =
-      staticShenHuaBossVo ? ChenLiePinAttTool::GetDrops(staticShenHuaBossVo->reward, kRewardUpAttribute)
-                          : std::vector<DropVo>{};
-  const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(rewards, cells);
-  UITool::SetWidgetCenter(fitWidget.Get(), shown, true, 0);
+  TrialListCells::ShowRewards(*this, staticShenHuaBossVo
+                                         ? ChenLiePinAttTool::GetDrops(staticShenHuaBossVo->reward, kRewardUpAttribute)
+                                         : std::vector<DropVo>{});
   const int32_t used = shenHuaShiLianVo ? shenHuaShiLianVo->time : 0;
   SetText(txtChallengeTime,
           ShenHuaShiLianText::AttemptsText(used, staticShenHuaBossVo ? staticShenHuaBossVo->challengeTime : 0));

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/pve/TrialListCell.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Prefab {
@@ -18,31 +18,23 @@ class Node;
 }
 namespace Veyrun::Ui {
 class Label;
-class Widget;
-}  // namespace Veyrun::Ui
+}
 
 namespace Veyrun {
 
-class DropItem;
 class SelectGroup;
 class ShenHuaShiLianMenuScene;
 class ShenHuaShiLianVo;
 struct StaticShenHuaBossVo;
 
 // The selected type's detail: a component of the list screen.
-class ShenHuaShiLianListCell : public Engine::Behaviour {
+class ShenHuaShiLianListCell : public TrialListCell {
  public:
   static constexpr int kRewardCells = 4;
   static constexpr int32_t kRewardUpAttribute = 115;
 
   // Authored.
   Engine::Ref<Ui::Label> txtChallengeTime;
-  Engine::Ref<Ui::Widget> fitWidget;
-  std::vector<Engine::Ref<DropItem>> dropItems;
-  Engine::Ref<Engine::GameObject> btnEnter;
-  std::vector<Engine::Ref<Engine::GameObject>> objBgs;
-
-  int32_t type = 0;
   const StaticShenHuaBossVo* staticShenHuaBossVo = nullptr;
   std::shared_ptr<ShenHuaShiLianVo> shenHuaShiLianVo;
 

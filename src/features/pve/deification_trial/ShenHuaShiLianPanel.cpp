@@ -40,11 +40,7 @@ using P = ShenHuaShiLianPanel;
 
 constexpr const char* kName = "ShenHuaShiLianPanel";
 using PveParts::ButtonNode;
-
-constexpr EventSubscription<P> kListeners[] = {
-    {GameEventTypeDefine::NormalLockView, &P::LockView},
-    {GameEventTypeDefine::NormalJoyStickShow, &P::JoyStickShow},
-};
+constexpr const auto& kListeners = WalkableMapOverlay::kMapEvents<P>;
 
 }  // namespace
 
@@ -59,59 +55,32 @@ Prefab::Node ShenHuaShiLianPanel::Describe() {
     markers.BindAt(name, &NormalMapTrackingComponent::staticCells);
   }
   markers.Children(std::move(cells));
-  return Node("ShenHuaShiLianPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "ShenHuaShiLianPanel";
-        panel.intPanelId = PANEL_ID::ShenHuaShiLianPanel;
-        panel.bl3dPanel = true;
-        panel.useDestroyTween = false;
-      }))
-      .Children({
-          Node("talkBubble").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent),
-          Node("taskStates").Add(Script<NormalTaskStateComponent>(), &P::normalTaskStateComponent),
-          std::move(markers),
-          WalkableMapOverlay::JoyStickNode(&P::joyStick),
-          Node("groupUI")
-              .Bind(&P::groupUI)
-              .Children({
-                  ButtonNode("btnBack", "返回", -560, 320).Bind(&P::btnBack),
-                  ButtonNode("btnBuZhen", "布阵", 560, -200).Bind(&P::btnBuZhen),
-                  ButtonNode("btnRanking", "排行", 560, -280).Bind(&P::btnRanking),
-              }),
-      });
+  std::vector<Node> children;
+  children.push_back(Node("talkBubble").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent));
+  children.push_back(Node("taskStates").Add(Script<NormalTaskStateComponent>(), &P::normalTaskStateComponent));
+  children.push_back(std::move(markers));
+  children.push_back(WalkableMapOverlay::JoyStickNode(&P::joyStick));
+  children.push_back(std::move(Node("groupUI").Bind(&P::groupUI).Children({
+      ButtonNode("btnBack", "返回", -560, 320).Bind(&P::btnBack),
+      ButtonNode("btnBuZhen", "布阵", 560, -200).Bind(&P::btnBuZhen),
+      ButtonNode("btnRanking", "排行", 560, -280).Bind(&P::btnRanking),
+  })));
+  return WalkableMapOverlay::ScreenNode<P>("ShenHuaShiLianPanel", PANEL_ID::ShenHuaShiLianPanel, std::move(children));
 }
 
 void ShenHuaShiLianPanel::Start() {
   VEYRUN_HOTFIX(&ShenHuaShiLianPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnBuZhen.Get(), btnRanking.Get(), btnBack.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
-  SubscribeAll(this, kListeners, true);
-  listening_ = true;
-  WalkableMapOverlay::LoadScene(
-      Scenes::ShenHuaShiLianScene, "ShenHuaShiLianPanel: no 3D scene manager; the hub is not shown",
-      [self](Engine::GameObject* root) {
-        P* panel = self.Get();
-        if (panel) panel->OnSceneLoaded(root);
-        return panel != nullptr;
-      });
+  WalkableMapOverlay::StartScreen(*this, {btnBuZhen.Get(), btnRanking.Get(), btnBack.Get()}, kListeners, listening_,
+                                  Scenes::ShenHuaShiLianScene,
+                                  "ShenHuaShiLianPanel: no 3D scene manager; the hub is not shown", &P::OnSceneLoaded);
 }
 
 void ShenHuaShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
   VEYRUN_HOTFIX(&ShenHuaShiLianPanel::OnSceneLoaded, this, root);
-  Normal3DScene* map = root ? root->GetComponent<Normal3DScene>() : nullptr;
-  if (!map) {
-    Debug::LogError("ShenHuaShiLianPanel: scene 13 has no walkable map; the hub has no controls");
-    return;
-  }
-  scene = map;
-  Engine::Camera* camera =
-      WalkableMapOverlay::Bind(*map, talkBubbleComponent.Get(), normalTaskStateComponent.Get(), joyStick.Get());
-  if (NormalMapTrackingComponent* markers = menuTracking.Get()) markers->Init(camera);
+  Engine::Camera* camera = nullptr;
+  WalkableMapOverlay::TakeSceneFor(*this, root, "ShenHuaShiLianPanel: scene 13 has no walkable map; the hub has no controls",
+                                   camera);
 }
 
 void ShenHuaShiLianPanel::LockView(const Payload& flag) {
@@ -159,11 +128,8 @@ void ShenHuaShiLianPanel::BtnClick(Engine::GameObject* button) {
 
 void ShenHuaShiLianPanel::OnDestroy() {
   VEYRUN_HOTFIX(&ShenHuaShiLianPanel::OnDestroy, this);
-  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ShenHuaShiLianScene);
-  if (listening_) {
-    SubscribeAll(this, kListeners, false);
-    listening_ = false;
-  }
+  WalkableMapOverlay::DestroyScene(Scenes::ShenHuaShiLianScene);
+  SubscribeAll(this, kListeners, false, listening_);
   BasePanel::OnDestroy();
 }
 

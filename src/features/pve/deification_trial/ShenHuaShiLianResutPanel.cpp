@@ -44,10 +44,6 @@ using Engine::Debug;
 using P = ShenHuaShiLianResutPanel;
 constexpr const char* kName = "ShenHuaShiLianResutPanel";
 
-void PlayForward(const Engine::Ref<TweenController>& tween) {
-  if (TweenController* t = tween.Get()) t->PlayForward();
-}
-
 }  // namespace
 
 Prefab::Node ShenHuaShiLianResutPanel::Describe() {
@@ -135,18 +131,12 @@ void ShenHuaShiLianResutPanel::CreateShuangMianBoss(int64_t dmg, std::shared_ptr
 
 bool ShenHuaShiLianResutPanel::CheckBest() {
   VEYRUN_HOTFIX(&ShenHuaShiLianResutPanel::CheckBest, this);
-  const StaticHeroVo* hero = PveResultParts::ShowMvpIcon(kName, battleModel.get(), heroIconMVP.Get());
-  if (!bl3dPanel) return false;
-  PveResultParts::PlayMvpShowFor(*this, kName, hero, &P::OnShowUpEnded);
-  return true;
+  return PveResultParts::ShowMvp(*this, kName, &P::OnShowUpEnded);
 }
 
 void ShenHuaShiLianResutPanel::OnShowUpEnded() {
   VEYRUN_HOTFIX(&ShenHuaShiLianResutPanel::OnShowUpEnded, this);
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao(kShowSound, 1);
-  ShowObject(btnSkip, false);
-  playEnd = true;
-  ShowObject(objWait, true);
+  PveResultParts::EndMvpShow(*this, kShowSound);
 }
 
 void ShenHuaShiLianResutPanel::Update() {
@@ -169,10 +159,7 @@ void ShenHuaShiLianResutPanel::ShowUI() {
 
 void ShenHuaShiLianResutPanel::ShowView() {
   VEYRUN_HOTFIX(&ShenHuaShiLianResutPanel::ShowView, this);
-  ShowObject(groupItem, true);
-  PlayForward(tweenItem);
-  dropVos = PveResultParts::BattleDrops();
-  ShowObject(groupEmpty, dropVos.empty());
+  PveResultParts::ShowDrops(*this);
   PveResultParts::LoadDropCellTemplate(*this, &P::PlaceCells);
 }
 
@@ -188,17 +175,10 @@ void ShenHuaShiLianResutPanel::ShowDamage(const Payload& unused) {
 
 void ShenHuaShiLianResutPanel::PlayDamageTween() {
   VEYRUN_HOTFIX(&ShenHuaShiLianResutPanel::PlayDamageTween, this);
-  Engine::GameObject* content = objUI.Get();
   // Only an unconfigured panel has nothing to show: a negative damage a record or the battle
   // sent is shown as sent.
-  if (!content || !content->activeInHierarchy() || (targetDamage < 0 && !configured_)) return;
-  if (Ui::Label* label = txtDamage.Get()) label->text = std::to_string(nowDamage);
-  ShowObject(groupDamage, true);
-  PlayForward(tweenDamage);
-  if (nowDamage >= targetDamage) return;
-  stopTargetTime = Engine::Time::realtimeSinceStartup() + stopTime;
-  if (FrameCenterManager* frames = FrameCenterManager::instance)
-    frames->AddListener(gameObject(), FrameAction::Make(this, &P::OnFrameDamage));
+  if (targetDamage < 0 && !configured_) return;
+  PveResultParts::StartDamageCountUp(*this, &P::OnFrameDamage);
 }
 
 int64_t ShenHuaShiLianResutPanel::CountUpFigure(int64_t from, int64_t to, float f) {
@@ -208,9 +188,7 @@ int64_t ShenHuaShiLianResutPanel::CountUpFigure(int64_t from, int64_t to, float 
 
 void ShenHuaShiLianResutPanel::OnFrameDamage() {
   VEYRUN_HOTFIX(&ShenHuaShiLianResutPanel::OnFrameDamage, this);
-  const float now = Engine::Time::realtimeSinceStartup();
-  const int64_t shown = PveResultParts::CountUpAt(nowDamage, targetDamage, now, stopTargetTime, stopTime);
-  if (Ui::Label* label = txtDamage.Get()) label->text = std::to_string(shown);
+  PveResultParts::TickDamageCountUp(*this);
 }
 
 void ShenHuaShiLianResutPanel::BtnClick(Engine::GameObject* button) {

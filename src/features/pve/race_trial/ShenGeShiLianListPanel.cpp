@@ -12,7 +12,6 @@
 #include "features/pve/race_trial/ShenGeShiLianChallengePanel.h"
 #include "features/pve/race_trial/ShenGeShiLianRules.h"
 #include "framework/prefab/Prefab.h"
-#include "framework/tools/UITool.h"
 #include "framework/ui/PanelId.h"
 #include "framework/ui/UIManager.h"
 #include "framework/widgets/SelectGroup.h"
@@ -62,14 +61,6 @@ const StaticShenGeShiLianVo* Stage(int32_t type, const ShenGeShiLianVo* vo, cons
   return row;
 }
 
-void ShowRewards(const std::vector<DropVo>& rewards, const std::vector<Engine::Ref<DropItem>>& refs,
-                 const Engine::Ref<Ui::Widget>& fit) {
-  std::vector<IDropItem*> cells;
-  for (const auto& ref : refs) cells.push_back(ref.Get());
-  const std::vector<Ui::Widget*> shown = DropVo::InitDropItemList(rewards, cells);
-  UITool::SetWidgetCenter(fit.Get(), shown, true, 0);
-}
-
 Prefab::Node RewardRow(std::vector<Engine::Ref<DropItem>> C::*cellsField, Engine::Ref<Ui::Widget> C::*fitField,
                        int count) {
   using namespace Prefab;
@@ -117,8 +108,7 @@ void ShenGeShiLianListCell::OnDestroy() {
 
 void ShenGeShiLianListCell::Create(int32_t t) {
   VEYRUN_HOTFIX(&ShenGeShiLianListCell::Create, this, t);
-  type = t;
-  for (size_t i = 0; i < objBgs.size(); ++i) ShowObject(objBgs[i], static_cast<int32_t>(i) + 1 == type);
+  TrialListCells::ShowType(*this, t);
   shenGeShiLianVo = Record(type);
   staticShenGeShiLianVo = Stage(type, shenGeShiLianVo.get(), "ShenGeShiLianListCell");
   ShowView();
@@ -130,9 +120,9 @@ void ShenGeShiLianListCell::ShowView(const Payload& unused) {
   SetTypeText(txtTitle, R::Title(type));
   SetTypeText(txtLimit, R::LimitText(type));
   SetText(txtMaxLevel, std::to_string(int64_t{shenGeShiLianVo ? shenGeShiLianVo->progress : 0} + 1));
-  ShowRewards(staticShenGeShiLianVo ? ChenLiePinAttTool::GetDrops(staticShenGeShiLianVo->boxReward, R::kBoxRewardUp)
-                                    : std::vector<DropVo>{},
-              dropItems, fitWidget);
+  TrialListCells::ShowRewards(
+      *this, staticShenGeShiLianVo ? ChenLiePinAttTool::GetDrops(staticShenGeShiLianVo->boxReward, R::kBoxRewardUp)
+                                   : std::vector<DropVo>{});
 }
 
 void ShenGeShiLianListCell::BtnClick(Engine::GameObject* button) {
@@ -322,7 +312,8 @@ void ShenGeShiLianEnterPanel::ShowView(const Payload& unused) {
   SetTypeText(txtTitle, R::Title(type));
   SetText(txtMaxLevel, std::to_string(shenGeShiLianVo->progress + 1));
   // The stage's own reward here, without the exhibit bonus.
-  ShowRewards(staticShenGeShiLianVo ? staticShenGeShiLianVo->boxReward : std::vector<DropVo>{}, dropItems, fitWidget);
+  TrialListCells::ShowRewards(staticShenGeShiLianVo ? staticShenGeShiLianVo->boxReward : std::vector<DropVo>{},
+                              dropItems, fitWidget);
   const bool open = shenGeShiLianVo->open;
   ShowObject(btnEnter, open);
   ShowObject(objCountDown, !open);

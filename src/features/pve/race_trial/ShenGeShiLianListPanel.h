@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/pve/TrialListCell.h"
 #include "features/pve/race_trial/map/RaceTrialMapScreens.h"
 #include "framework/ui/BasePanel.h"
 #include "platform/engine/objects/Component.h"
@@ -32,17 +33,11 @@ class SelectGroup;
 class ShenGeShiLianVo;
 struct StaticShenGeShiLianVo;
 
-class ShenGeShiLianListCell : public Engine::Behaviour {
+class ShenGeShiLianListCell : public TrialListCell {
  public:
   static constexpr int kRewardCells = 2;
 
   Engine::Ref<Ui::Label> txtTitle, txtLimit, txtMaxLevel;
-  Engine::Ref<Ui::Widget> fitWidget;
-  std::vector<Engine::Ref<DropItem>> dropItems;
-  Engine::Ref<Engine::GameObject> btnEnter;
-  std::vector<Engine::Ref<Engine::GameObject>> objBgs;
-
-  int32_t type = 0;
   const StaticShenGeShiLianVo* staticShenGeShiLianVo = nullptr;
   std::shared_ptr<ShenGeShiLianVo> shenGeShiLianVo;
 

@@ -42,11 +42,7 @@ using R = ShenGeShiLianRules;
 
 constexpr const char* kName = "ShenGeShiLianPanel";
 using PveParts::ButtonNode;
-
-constexpr EventSubscription<P> kListeners[] = {
-    {GameEventTypeDefine::NormalLockView, &P::LockView},
-    {GameEventTypeDefine::NormalJoyStickShow, &P::JoyStickShow},
-};
+constexpr const auto& kListeners = WalkableMapOverlay::kMapEvents<P>;
 
 }  // namespace
 
@@ -62,43 +58,35 @@ Prefab::Node ShenGeShiLianPanel::Describe() {
     menu.BindAt(ShenGeShiLianMenuTrackingCell::TagOf(t), &NormalMapTrackingComponent::staticCells);
   }
   menu.Children(std::move(cells));
-  return Node("ShenGeShiLianPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "ShenGeShiLianPanel";
-        panel.intPanelId = PANEL_ID::ShenGeShiLianPanel;
-        panel.bl3dPanel = true;
-        panel.useDestroyTween = false;
-      }))
-      .Children({
-          Node("talkBubble").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent),
-          Node("taskStates")
-              .Add(Script<NormalTaskStateComponent>(), &P::normalTaskStateComponent)
-              .Children({Node("container").Bind(&TanSuoTaskStateComponent::container)}),
-          std::move(menu),
-          Node("fubenTracking").Add(Script<NormalMapTrackingComponent>(), &P::fubenTracking),
-          Node("groupUI")
-              .Bind(&P::groupUI)
-              .Children({
-                  ButtonNode("btnBack", "返回", -560, 320).Bind(&P::btnBack),
-                  ButtonNode("btnBuZhen", "布阵", 560, -200).Bind(&P::btnBuZhen),
-                  Node("tanSuoRushButton")
-                      .Add(Script<TanSuoRushButton>(), &P::tanSuoRushButton)
-                      .Children({
-                          Node("trasnLeft").At(-280, -300).Bind(&TanSuoRushButton::trasnLeft),
-                          Node("trasnRight").At(280, -300).Bind(&TanSuoRushButton::trasnRight),
-                          Node("btnRush")
-                              .At(280, -300)
-                              .Add(Sprite().Size(120, 120).Depth(2))
-                              .Add(Button())
-                              .Bind(&TanSuoRushButton::btnRush)
-                              .Children(
-                                  {Node("imgEnergy")
-                                       .Add(Sprite().Size(120, 120).Fill(1).Depth(3), &TanSuoRushButton::imgEnergy)}),
-                      }),
-                  WalkableMapOverlay::JoyStickNode(&P::joyStick),
-              }),
-      });
+  std::vector<Node> children;
+  children.push_back(Node("talkBubble").Add(Script<TalkBubbleComponent>(), &P::talkBubbleComponent));
+  children.push_back(std::move(Node("taskStates")
+                                   .Add(Script<NormalTaskStateComponent>(), &P::normalTaskStateComponent)
+                                   .Children({Node("container").Bind(&TanSuoTaskStateComponent::container)})));
+  children.push_back(std::move(menu));
+  children.push_back(Node("fubenTracking").Add(Script<NormalMapTrackingComponent>(), &P::fubenTracking));
+  children.push_back(std::move(
+      Node("groupUI")
+          .Bind(&P::groupUI)
+          .Children({
+              ButtonNode("btnBack", "返回", -560, 320).Bind(&P::btnBack),
+              ButtonNode("btnBuZhen", "布阵", 560, -200).Bind(&P::btnBuZhen),
+              Node("tanSuoRushButton")
+                  .Add(Script<TanSuoRushButton>(), &P::tanSuoRushButton)
+                  .Children({
+                      Node("trasnLeft").At(-280, -300).Bind(&TanSuoRushButton::trasnLeft),
+                      Node("trasnRight").At(280, -300).Bind(&TanSuoRushButton::trasnRight),
+                      Node("btnRush")
+                          .At(280, -300)
+                          .Add(Sprite().Size(120, 120).Depth(2))
+                          .Add(Button())
+                          .Bind(&TanSuoRushButton::btnRush)
+                          .Children({Node("imgEnergy")
+                                         .Add(Sprite().Size(120, 120).Fill(1).Depth(3), &TanSuoRushButton::imgEnergy)}),
+                  }),
+              WalkableMapOverlay::JoyStickNode(&P::joyStick),
+          })));
+  return WalkableMapOverlay::ScreenNode<P>("ShenGeShiLianPanel", PANEL_ID::ShenGeShiLianPanel, std::move(children));
 }
 
 void ShenGeShiLianPanel::Init(int32_t type) {
@@ -110,33 +98,17 @@ void ShenGeShiLianPanel::Init(int32_t type) {
 void ShenGeShiLianPanel::Start() {
   VEYRUN_HOTFIX(&ShenGeShiLianPanel::Start, this);
   BasePanel::Start();
-  Engine::Ref<P> self(this);
-  for (Engine::GameObject* button : {btnBuZhen.Get(), btnBack.Get()})
-    BindClick(button, [self](Engine::GameObject* clicked) {
-      if (P* panel = self.Get()) panel->BtnClick(clicked);
-    });
-  SubscribeAll(this, kListeners, true);
-  listening_ = true;
-  WalkableMapOverlay::LoadScene(
-      Scenes::ShenGeShiLianScene, "ShenGeShiLianPanel: no 3D scene manager; the map is not shown",
-      [self](Engine::GameObject* root) {
-        P* panel = self.Get();
-        if (panel) panel->OnSceneLoaded(root);
-        return panel != nullptr;
-      });
+  WalkableMapOverlay::StartScreen(*this, {btnBuZhen.Get(), btnBack.Get()}, kListeners, listening_,
+                                  Scenes::ShenGeShiLianScene,
+                                  "ShenGeShiLianPanel: no 3D scene manager; the map is not shown", &P::OnSceneLoaded);
 }
 
 void ShenGeShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
   VEYRUN_HOTFIX(&ShenGeShiLianPanel::OnSceneLoaded, this, root);
-  Normal3DScene* walk = root ? root->GetComponent<Normal3DScene>() : nullptr;
-  if (!walk) {
-    Debug::LogError("ShenGeShiLianPanel: scene 10 has no walkable scene; the map has no controls");
+  Engine::Camera* camera = nullptr;
+  if (!WalkableMapOverlay::TakeSceneFor(
+          *this, root, "ShenGeShiLianPanel: scene 10 has no walkable scene; the map has no controls", camera))
     return;
-  }
-  scene = walk;
-  Engine::Camera* camera =
-      WalkableMapOverlay::Bind(*walk, talkBubbleComponent.Get(), normalTaskStateComponent.Get(), joyStick.Get());
-  if (NormalMapTrackingComponent* markers = menuTracking.Get()) markers->Init(camera);
   if (NormalMapTrackingComponent* markers = fubenTracking.Get()) markers->Init(camera);
   if (ShenGeShiLianMap* map = root->GetComponent<ShenGeShiLianMap>()) {
     shenGeShiLianMap = map;
@@ -144,7 +116,7 @@ void ShenGeShiLianPanel::OnSceneLoaded(Engine::GameObject* root) {
   } else {
     Debug::LogError("ShenGeShiLianPanel: scene 10 has no race-trial map; only the controls are shown");
   }
-  if (TanSuoRushButton* rush = tanSuoRushButton.Get()) rush->Init(walk);
+  if (TanSuoRushButton* rush = tanSuoRushButton.Get()) rush->Init(scene.Get());
 }
 
 void ShenGeShiLianPanel::LockView(const Payload& flag) {
@@ -200,11 +172,8 @@ void ShenGeShiLianPanel::BtnClick(Engine::GameObject* button) {
 
 void ShenGeShiLianPanel::OnDestroy() {
   VEYRUN_HOTFIX(&ShenGeShiLianPanel::OnDestroy, this);
-  if (_3DSceneManager* scenes = _3DSceneManager::Instance.Get()) scenes->Destroy(Scenes::ShenGeShiLianScene);
-  if (listening_) {
-    SubscribeAll(this, kListeners, false);
-    listening_ = false;
-  }
+  WalkableMapOverlay::DestroyScene(Scenes::ShenGeShiLianScene);
+  SubscribeAll(this, kListeners, false, listening_);
   BasePanel::OnDestroy();
 }
 

@@ -10,17 +10,20 @@
 #include <utility>
 #include <vector>
 
+#include "base/EventSubscriptions.h"
 #include "base/TimeLine.h"
 #include "features/pve/tower/TowerParts.h"
 #include "framework/prefab/Prefab.h"
 #include "framework/ui/BasePanel.h"
 #include "models/exploration/WuJinVo.h"
+#include "platform/engine/media/Playback.h"
 #include "platform/engine/objects/GameObject.h"
 #include "platform/engine/time/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Tween.h"
 #include "platform/ui/Widget.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/common/ScreenRoot.h"
 #include "ui/common/rewards/DropItem.h"
 #include "ui/common/widgets/SelfCheckBox.h"
 
@@ -64,6 +67,18 @@ inline Prefab::Node CloseNode(float x, float y) {
                        .Bind(&BasePanel::btnCloseBgs));
 }
 
+// A tower screen's root `name`, opened as `panelId` (`idString`): the close and ranking buttons,
+// then `children`.
+template <class T>
+Prefab::Node ScreenNode(const char* name, const char* idString, int32_t panelId, std::vector<Prefab::Node> children) {
+  using namespace Prefab;
+  std::vector<Node> nodes;
+  nodes.push_back(CloseNode(320, 600));
+  nodes.push_back(ButtonNode<T>("btnRank", -300, 600, &T::btnRank));
+  for (Node& node : children) nodes.push_back(std::move(node));
+  return std::move(ScreenRoot<T>(name, idString, panelId).Children(std::move(nodes)));
+}
+
 // Clicks on `buttons` go to the owner's BtnClick while it lives.
 template <class T>
 void BindClicks(T& owner, std::initializer_list<Engine::GameObject*> buttons) {
@@ -72,6 +87,48 @@ void BindClicks(T& owner, std::initializer_list<Engine::GameObject*> buttons) {
     BindClick(button, [self](Engine::GameObject* clicked) {
       if (T* t = self.Get()) t->BtnClick(clicked);
     });
+}
+
+// The hang-up group of the tower's screens: the chest button with its animation and the clock.
+template <class T>
+Prefab::Node GuaJiGroupNode(float x, float y) {
+  using namespace Prefab;
+  return std::move(Node("groupGuaJi")
+                       .At(x, y)
+                       .Bind(&T::groupGuaJi)
+                       .Children({
+                           Node("btnGuaJi")
+                               .Add(Sprite().Size(120, 110))
+                               .Add(BoxCollider({120, 110, 0}))
+                               .Add(Button())
+                               .Add(Script<Engine::SkeletonAnimation>(), &T::skeletonAnimation)
+                               .Bind(&T::btnGuaJi),
+                           Node("txtGuaJi").At(0, -70).Add(Label("00:00:00").Size(140, 30), &T::txtGuaJi),
+                       }));
+}
+
+// A tower screen's start: its buttons to BtnClick, its subscriptions, its view.
+template <class T, size_t N>
+void StartScreen(T& screen, const EventSubscription<T> (&events)[N], bool& listening,
+                 std::initializer_list<Engine::GameObject*> buttons) {
+  BindClicks(screen, buttons);
+  SubscribeAll(&screen, events, true, listening);
+  screen.ShowView();
+}
+
+// The ranking (of `rankType`) and hang-up buttons of a tower screen; false for any other click.
+template <class T>
+bool ClickRankOrGuaJi(const T& screen, Engine::GameObject* clicked, int32_t rankType) {
+  if (!clicked) return false;
+  if (clicked == screen.btnRank.Get()) {
+    TowerParts::OpenRanking(rankType);
+    return true;
+  }
+  if (clicked == screen.btnGuaJi.Get()) {
+    TowerParts::OpenGuaJi();
+    return true;
+  }
+  return false;
 }
 
 // ---- The level cell (WuJinCell, WuJinCell2): the number, the challenges, the weakening, the

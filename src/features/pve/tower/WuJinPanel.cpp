@@ -294,18 +294,7 @@ Prefab::Node WuJinPanel::Describe() {
                        .Children({
                            TowerScreenParts::CloseNode(320, 600),
                            ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
-                           Node("groupGuaJi")
-                               .At(300, 450)
-                               .Bind(&P::groupGuaJi)
-                               .Children({
-                                   Node("btnGuaJi")
-                                       .Add(Sprite().Size(120, 110))
-                                       .Add(BoxCollider({120, 110, 0}))
-                                       .Add(Button())
-                                       .Add(Script<Engine::SkeletonAnimation>(), &P::skeletonAnimation)
-                                       .Bind(&P::btnGuaJi),
-                                   Node("txtGuaJi").At(0, -70).Add(Label("00:00:00").Size(140, 30), &P::txtGuaJi),
-                               }),
+                           TowerScreenParts::GuaJiGroupNode<P>(300, 450),
                            Node("txtDanChouQuan").At(300, 350).Add(Label().Size(60, 30), &P::txtDanChouQuan),
                            Node("topPoint").At(0, 300).Bind(&P::topPoint),
                            Node("bottomPoint").At(0, -600).Bind(&P::bottomPoint),
@@ -317,22 +306,14 @@ void WuJinPanel::Start() {
   VEYRUN_HOTFIX(&WuJinPanel::Start, this);
   BasePanel::Start();
   FitList();
-  TowerScreenParts::BindClicks(*this, {btnRank.Get(), btnGuaJi.Get()});
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  ShowView();
+  TowerScreenParts::StartScreen(*this, kEvents, listening_, {btnRank.Get(), btnGuaJi.Get()});
   EventCenter::instance().CallEvent(GameEventTypeDefine::PnOpen, Payload::Of(Engine::Ref<BasePanel>(this)));
   TowerParts::HideHomeCity(hidHomeCity_, true);
 }
 
 void WuJinPanel::OnDestroy() {
   VEYRUN_HOTFIX(&WuJinPanel::OnDestroy, this);
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-  }
+  SubscribeAll(this, kEvents, false, listening_);
   TowerParts::HideHomeCity(hidHomeCity_, false);
   if (TimeLine* timeLine = TimeLine::GetInstance()) timeLine->RemoveTimeEventByGameobject(gameObject());
   BasePanel::OnDestroy();
@@ -398,12 +379,7 @@ void WuJinPanel::ChangeBoxState() {
 
 void WuJinPanel::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WuJinPanel::BtnClick, this, clicked);
-  if (!clicked) return;
-  if (clicked == btnRank.Get()) {
-    TowerParts::OpenRanking(2);
-  } else if (clicked == btnGuaJi.Get()) {
-    TowerParts::OpenGuaJi();
-  }
+  TowerScreenParts::ClickRankOrGuaJi(*this, clicked, 2);
 }
 
 void WuJinPanel::OnPnClose(const Payload& closed) {

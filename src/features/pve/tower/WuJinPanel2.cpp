@@ -213,52 +213,26 @@ void WuJinCell::OnBattleFail() {
 Prefab::Node WuJinPanel2::Describe() {
   VEYRUN_HOTFIX(&WuJinPanel2::Describe);
   using namespace Prefab;
-  return std::move(Node("WuJinPanel2")
-                       .Add(Panel(0))
-                       .Add(Script<P>([](P& panel) {
-                         panel.panelIdString = "WuJinPanel";
-                         panel.intPanelId = PANEL_ID::WuJinPanel;
-                       }))
-                       .Children({
-                           TowerScreenParts::CloseNode(320, 600),
-                           ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
-                           ButtonNode<P>("btnJinJie", -300, 500, &P::btnJinJie)
-                               .Children({Node("objJinJieClose").Add(Sprite().Size(40, 40)).Bind(&P::objJinJieClose)}),
-                           Node("groupGuaJi")
-                               .At(300, 450)
-                               .Bind(&P::groupGuaJi)
-                               .Children({
-                                   Node("btnGuaJi")
-                                       .Add(Sprite().Size(120, 110))
-                                       .Add(BoxCollider({120, 110, 0}))
-                                       .Add(Button())
-                                       .Add(Script<Engine::SkeletonAnimation>(), &P::skeletonAnimation)
-                                       .Bind(&P::btnGuaJi),
-                                   Node("txtGuaJi").At(0, -70).Add(Label("00:00:00").Size(140, 30), &P::txtGuaJi),
-                               }),
-                           Node("txtDanChouQuan").At(300, 350).Add(Label().Size(60, 30), &P::txtDanChouQuan),
-                           WuJinCell::Describe(),
-                       }));
+  std::vector<Node> children;
+  children.push_back(std::move(
+      ButtonNode<P>("btnJinJie", -300, 500, &P::btnJinJie)
+          .Children({Node("objJinJieClose").Add(Sprite().Size(40, 40)).Bind(&P::objJinJieClose)})));
+  children.push_back(TowerScreenParts::GuaJiGroupNode<P>(300, 450));
+  children.push_back(Node("txtDanChouQuan").At(300, 350).Add(Label().Size(60, 30), &P::txtDanChouQuan));
+  children.push_back(WuJinCell::Describe());
+  return TowerScreenParts::ScreenNode<P>("WuJinPanel2", "WuJinPanel", PANEL_ID::WuJinPanel, std::move(children));
 }
 
 void WuJinPanel2::Start() {
   VEYRUN_HOTFIX(&WuJinPanel2::Start, this);
   BasePanel::Start();
-  TowerScreenParts::BindClicks(*this, {btnRank.Get(), btnGuaJi.Get(), btnJinJie.Get()});
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  ShowView();
+  TowerScreenParts::StartScreen(*this, kEvents, listening_, {btnRank.Get(), btnGuaJi.Get(), btnJinJie.Get()});
   TowerParts::AnnounceWithScene(this, Scenes::WuJinScene);
 }
 
 void WuJinPanel2::OnDestroy() {
   VEYRUN_HOTFIX(&WuJinPanel2::OnDestroy, this);
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-  }
+  SubscribeAll(this, kEvents, false, listening_);
   TakeDown();
   BasePanel::OnDestroy();
 }
@@ -297,12 +271,8 @@ void WuJinPanel2::ChangeBoxState() {
 
 void WuJinPanel2::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&WuJinPanel2::BtnClick, this, clicked);
-  if (!clicked) return;
-  if (clicked == btnRank.Get()) {
-    TowerParts::OpenRanking(2);
-  } else if (clicked == btnGuaJi.Get()) {
-    TowerParts::OpenGuaJi();
-  } else if (clicked == btnJinJie.Get()) {
+  if (TowerScreenParts::ClickRankOrGuaJi(*this, clicked, 2)) return;
+  if (clicked && clicked == btnJinJie.Get()) {
     ClosePanel(this);
     Open(PANEL_ID::WuJinJinJiePanel);
   }

@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/pve/tower/TowerCell.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/assets/AssetTypes.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Prefab {
@@ -22,46 +21,23 @@ class SkeletonAnimation;
 }
 namespace Veyrun::Ui {
 class Label;
-class Texture;
-class TweenPosition;
-class Widget;
-}  // namespace Veyrun::Ui
+}
 
 namespace Veyrun {
 
-class DropItem;
 class SelfCheckBox;
-class WuJinVo;
 struct StaticBattleEnemyVo;
 struct StaticWuJinVo;
 
 // The floor cell: its records, rewards, weakening, hourly income, check boxes and challenges.
-class WuJinCell : public Engine::Behaviour {
+class WuJinCell : public TowerCell {
  public:
-  static constexpr int kItems = 4;
-  static constexpr int kLevelLabels = 2;
   static constexpr const char* kJianDesc = "次日削弱该层怪物";
 
-  Engine::Ref<Engine::GameObject> btnChallenge, btnLianXuChallenge;
-  Engine::Ref<Ui::Label> txtJianDesc, txtJianbuff, txtZhuJueJingYan, txtJingBi, txtChenLiePinYuanShi;
+  Engine::Ref<Ui::Label> txtZhuJueJingYan, txtJingBi, txtChenLiePinYuanShi;
   Engine::Ref<Engine::GameObject> btnJingYanInfo, btnJinBiInfo, btnYuanShiInfo;
-  Engine::Ref<SelfCheckBox> ckeckSkipAnim, checkSkipBuZhen;
-  Engine::Ref<Engine::GameObject> btnJiLuOpen, btnJiLuClose;
-  Engine::Ref<Ui::TweenPosition> tpJiLu;
-  Engine::Ref<Ui::Texture> iconZhanLi;
-  Engine::Ref<Engine::GameObject> objNoZhanLi;
-  Engine::Ref<Ui::Texture> iconFast;
-  Engine::Ref<Engine::GameObject> objNoFast;
-  Engine::Ref<Ui::Label> txtZhanLiName, txtFastName;
-  Engine::Ref<Ui::Widget> widgetItem;
-  std::vector<Engine::Ref<DropItem>> items;
-  std::vector<Engine::Ref<Ui::Label>> txtLevel;
-  Engine::Ref<Engine::GameObject> btnHouTaiLianXu, groupHouTaiLianXu;
-  std::shared_ptr<WuJinVo> wujinVo;
   std::shared_ptr<const StaticWuJinVo> staticWuJinVo;
   std::shared_ptr<const StaticBattleEnemyVo> staticBattleEnemyVo;
-  int32_t level = 0;                                 // the floor shown, with or without its row
-  std::vector<Assets::AssetHandlePtr> assetHandles;  // the portraits, released with the cell
 
   static Prefab::Node Describe();
 

@@ -48,20 +48,10 @@ void Send(int32_t taskId) {
 Prefab::Node BoxNode(int i) {
   using namespace Prefab;
   const float x = -240.0f + 160.0f * static_cast<float>(i);
-  return std::move(
-      Node("box" + std::to_string(i))
-          .At(x, 300)
-          .Add(Widget().Size(120, 120))
-          .Add(BoxCollider({120, 120, 0}))
-          .Add(Button())
-          .Add(Script<X>(), &P::box)
-          .BindAt("dropItem", &X::dropItem)
-          .Children({
-              DropItem::Describe("dropItem"),
-              Node("objWeiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Bind(&X::objWeiLingQu),
-              Node("objKeLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objKeLingQu),
-              Node("objYiLingQu").At(0, -50).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objYiLingQu),
-          }));
+  std::vector<Node> children;
+  children.push_back(DropItem::Describe("dropItem"));
+  return LimitedTaskParts::BoxNode<P, X>(std::move(Node("box" + std::to_string(i)).At(x, 300)), 120, "dropItem",
+                                         std::move(children), -50);
 }
 
 }  // namespace
@@ -77,6 +67,11 @@ Prefab::Node XianDingZhaoMuTaskPanel::Describe() {
   using namespace Prefab;
   std::vector<Node> boxes;
   for (int i = 0; i < kBoxes; ++i) boxes.push_back(BoxNode(i));
+  std::vector<Node> children;
+  children.push_back(LimitedTaskParts::CloseNode());
+  for (Node& node : LimitedTaskParts::PointsNodes<P>()) children.push_back(std::move(node));
+  children.push_back(Node("boxes").Children(std::move(boxes)));
+  children.push_back(EndlessListNode("scroller", 700, 420));
   return Node("XianDingZhaoMuTaskPanel")
       .Add(Panel(0))
       .Add(Script<P>([](P& panel) {
@@ -84,18 +79,7 @@ Prefab::Node XianDingZhaoMuTaskPanel::Describe() {
         panel.intPanelId = PANEL_ID::XianDingZhaoMuTaskPanel;
       }))
       .BindAt("scroller", &P::scroller)
-      .Children({
-          Node("BtnClose")
-              .At(560, 320)
-              .Add(Widget().Size(80, 80))
-              .Add(BoxCollider({80, 80, 0}))
-              .Add(Button())
-              .Bind(&BasePanel::btnCloseBgs),
-          Node("imgProgress").At(0, 230).Add(Sprite().Size(640, 20).Depth(2).Fill(0), &P::imgProgress),
-          Node("txtProgress").At(-380, 230).Add(Label().Size(100, 30).FontSize(22).Depth(3), &P::txtProgress),
-          Node("boxes").Children(std::move(boxes)),
-          EndlessListNode("scroller", 700, 420),
-      });
+      .Children(std::move(children));
 }
 
 void XianDingZhaoMuTaskPanel::Start() {
@@ -164,36 +148,23 @@ void XianDingZhaoMuTaskBar::Start() {
 void XianDingZhaoMuTaskBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const auto* held = data.As<std::shared_ptr<XianDingZhaoMuTaskVo>>();
-  task = held ? *held : nullptr;
-  const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
-  if (!row)
-    Debug::LogError(task ? "XianDingZhaoMuTaskBar: task " + std::to_string(task->taskId) +
-                               " has no row in the event's task table; the row is blank"
-                         : std::string("XianDingZhaoMuTaskBar: row data that is no task; the row is blank"));
-  LimitedTaskParts::ShowBar(LimitedTaskParts::PartsOf(*this), row, row ? task->complateTimes : 0,
-                            row && task->hadGetReward, kNotDone, kDone);
+  LimitedTaskParts::CreateBar(
+      *this, data, task, [](XianDingZhaoMuTaskVo& vo) { return vo.staticXianDingZhaoMuTaskVo(); },
+      "XianDingZhaoMuTaskBar", "the event's task table");
 }
 
 void XianDingZhaoMuTaskBar::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&XianDingZhaoMuTaskBar::BtnClick, this, clicked);
   EndlessScrollBar::BtnClick(clicked);
   const Row* row = task ? task->staticXianDingZhaoMuTaskVo() : nullptr;
-  if (!clicked || !row) return;
-  if (LimitedTaskParts::Go(clicked, btnGo, objTip, *row)) return;
-  if (clicked == btnLingQu.Get()) {
-    Send(task->taskId);
-  }
+  LimitedTaskParts::ClickBar(*this, clicked, row, [this] { Send(task->taskId); });
 }
 
 // ---- A points box.
 
 void XianDingZhaoMuTaskBox::Start() {
   VEYRUN_HOTFIX(&XianDingZhaoMuTaskBox::Start, this);
-  Engine::Ref<X> self(this);
-  BindClick(gameObject(), [self](Engine::GameObject* clicked) {
-    if (X* b = self.Get()) b->BtnClick(clicked);
-  });
+  LimitedTaskParts::WireButtons(this, {gameObject()});
 }
 
 void XianDingZhaoMuTaskBox::Create(std::shared_ptr<XianDingZhaoMuTaskVo> vo) {

@@ -9,9 +9,7 @@
 #include <vector>
 
 #include "base/Payload.h"
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/Trackable.h"
-#include "ui/common/list/EndlessScrollBar.h"
+#include "features/common/TaskRows.h"
 #include "ui/hero/info/XianDingZhaoMuPanelBase.h"
 
 namespace Veyrun::Prefab {
@@ -24,7 +22,6 @@ class Sprite;
 
 namespace Veyrun {
 
-class DropItem;
 class EndlessScrollView;
 class XianDingZhaoMuModel;
 class XianDingZhaoMuTaskBox;
@@ -55,15 +52,10 @@ class XianDingZhaoMuTaskPanel : public XianDingZhaoMuPanelBase {
   bool warnedNoPoints_ = false;
 };
 
-class XianDingZhaoMuTaskBar : public EndlessScrollBar {
+class XianDingZhaoMuTaskBar : public LimitedTaskBar {
  public:
   static constexpr const char* kPrefabPath = "UI/XianDingZhaoMuPanel/XianDingZhaoMuTaskPanel/XianDingZhaoMuTaskBar";
-  static constexpr const char* kNotDone = "未完成";
-  static constexpr const char* kDone = "已完成";
 
-  Engine::Ref<Ui::Label> txtDesc, txtJiFen, txtTime;
-  Engine::Ref<DropItem> dropItem;
-  Engine::Ref<Engine::GameObject> btnGo, btnLingQu, objYiLingQu, objTip;
   std::shared_ptr<XianDingZhaoMuTaskVo> task;
 
   static Prefab::Node Describe();
@@ -74,12 +66,8 @@ class XianDingZhaoMuTaskBar : public EndlessScrollBar {
   void BtnClick(Engine::GameObject* clicked) override;
 };
 
-class XianDingZhaoMuTaskBox : public Engine::Behaviour {
+class XianDingZhaoMuTaskBox : public TaskPointsBox {
  public:
-  static constexpr const char* kClaimedTip = "已领取。";
-
-  Engine::Ref<DropItem> dropItem;
-  Engine::Ref<Engine::GameObject> objWeiLingQu, objKeLingQu, objYiLingQu;
   std::shared_ptr<XianDingZhaoMuTaskVo> task;  // none until configured
 
   void Start() override;

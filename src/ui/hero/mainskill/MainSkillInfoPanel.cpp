@@ -175,34 +175,17 @@ void MainSkillInfoBar::BtnClick(Engine::GameObject* clicked) {
 Prefab::Node MainSkillInfoPanel::Describe() {
   VEYRUN_HOTFIX(&MainSkillInfoPanel::Describe);
   using namespace Prefab;
-  return Node("MainSkillInfoPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "MainSkillInfoPanel";
-        panel.intPanelId = PANEL_ID::MainSkillInfoPanel;
-      }))
-      .Children({
-          Node("BtnCloseBg").Add(Prefab::Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-          Node("imgIcon").At(-220, 420).Add(Prefab::Texture().Size(120, 120), &P::imgIcon),
-          Node("txtName").At(-20, 450).Add(Prefab::Label().Size(260, 40), &P::txtName),
-          Node("txtNuQi").At(-20, 400).Add(Prefab::Label().Size(160, 30), &P::txtNuQi),
-          Node("txtLevel").At(180, 450).Add(Prefab::Label().Size(200, 30), &P::txtLevel),
-          Node("scrollView")
-              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                panel.SetAuthoredDepth(1);
-                panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 620, 400});
-              }))
-              .Add(ScrollView())
-              .Add(Script<EndlessScrollView>(), &P::scrollView)
-              .Children({Node("Content").At(0, 200).Bind(&EndlessScrollView::dragObject)}),
-          Node("btnLevelUp")
-              .At(0, -420)
-              .Add(Sprite().Size(200, 64))
-              .Add(BoxCollider({200, 64, 0}))
-              .Bind(&P::btnLevelUp)
-              .Children({Node("redpoint").At(90, 26).Add(Sprite().Size(24, 24)).Bind(&P::redpoint).Inactive()}),
-      });
+  std::vector<Node> children = MainSkillRows::HeadNodes<P>(420, 120, 450);
+  children.push_back(Node("txtLevel").At(180, 450).Add(Prefab::Label().Size(200, 30), &P::txtLevel));
+  children.push_back(MainSkillRows::ListNode("scrollView", &P::scrollView, 620, 400));
+  children.push_back(std::move(
+      Node("btnLevelUp")
+          .At(0, -420)
+          .Add(Sprite().Size(200, 64))
+          .Add(BoxCollider({200, 64, 0}))
+          .Bind(&P::btnLevelUp)
+          .Children({Node("redpoint").At(90, 26).Add(Sprite().Size(24, 24)).Bind(&P::redpoint).Inactive()})));
+  return MainSkillRows::ScreenNode<P>("MainSkillInfoPanel", PANEL_ID::MainSkillInfoPanel, std::move(children));
 }
 
 void MainSkillInfoPanel::Start() {
@@ -239,13 +222,7 @@ void MainSkillInfoPanel::ShowView(const Payload& unused) {
                             " has no Config/SkillMain row; the screen shows no skill");
     return;
   }
-  SetText(txtName, row->name);
-  SetText(txtNuQi, MainSkillDisplay::EnergyText(*row));
-  const std::string path = MainSkillDisplay::IconPath(*row);
-  Engine::Ref<Ui::Texture> icon = imgIcon;
-  LoadForPanel(this, path, Assets::AssetKind::Texture, [icon, path](const Assets::Asset* asset) {
-    if (Ui::Texture* tex = icon.Get(); tex && asset) tex->mainTexture = path;
-  });
+  MainSkillRows::ShowHead(this, *row, txtName, txtNuQi, imgIcon);
   // A level without a cost row leaves the tier line as it was (logged).
   if (std::optional<std::string> tier = MainSkillDisplay::TierText(row->id, row->level, kWho))
     SetText(txtLevel, std::move(*tier));

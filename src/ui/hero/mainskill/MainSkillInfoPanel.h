@@ -13,25 +13,13 @@
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/math/MathTypes.h"
-#include "platform/engine/objects/Trackable.h"
 #include "tables/battle/SkillTables.h"
-#include "ui/common/list/EndlessScrollBar.h"
+#include "ui/hero/mainskill/MainSkillRows.h"
 
-namespace Veyrun::Prefab {
-class Node;
-}
-namespace Veyrun::Ui {
-class Label;
-class Texture;
-}  // namespace Veyrun::Ui
-
+// The node, label, texture, list and skill types come with the rows' parts.
 namespace Veyrun {
 
-class EndlessScrollView;
-class SkillMainLevelVo;
-
-class MainSkillInfoBar : public EndlessScrollBar {
+class MainSkillInfoBar : public MainSkillRowBar {
  public:
   static constexpr const char* kPrefabPath = "UI/MainCharactorPanel/MainSkillPanel2/MainSkillInfoBar";
   static constexpr const char* kMainTitle = "主要效果";
@@ -43,14 +31,11 @@ class MainSkillInfoBar : public EndlessScrollBar {
     std::vector<StaticSkillPreviewVo> previewList;
   };
 
-  std::shared_ptr<SkillMainLevelVo> skillMainLevelVo;
   std::vector<StaticSkillPreviewVo> previewList;
   Engine::Ref<Ui::Label> txtTitle1, txtTitle2;
   Engine::Ref<Engine::GameObject> objMain, objSub;
-  Engine::Ref<Ui::Label> txtDesc, txtLevel1, txtLevel2;
+  Engine::Ref<Ui::Label> txtLevel1, txtLevel2;
   Engine::Ref<Engine::GameObject> objOpen, objLock, objYiShengMan, btnPreview;
-  Engine::Color color1{1, 0.93f, 0.8f, 1};
-  Engine::Color color2{0.3f, 0.9f, 0.3f, 1};
   Engine::Color color3{0.5f, 0.5f, 0.5f, 1};
 
   static Prefab::Node Describe();

@@ -24,6 +24,7 @@
 #include "ui/hero/IHeroScreenFacts.h"
 #include "ui/hero/mainskill/MainSkillBar.h"
 #include "ui/hero/mainskill/MainSkillCell.h"
+#include "ui/hero/mainskill/MainSkillRows.h"
 
 namespace Veyrun {
 namespace {
@@ -65,16 +66,7 @@ void Refill(EndlessScrollView* list, const char* rowPath, const SkillList& skill
 
 template <class P>
 Prefab::Node ListNode(Engine::Ref<EndlessScrollView> P::*field, float height) {
-  using namespace Prefab;
-  return std::move(Node("skillEndlessScrollView")
-                       .Add(Script<Ui::Panel>([height](Ui::Panel& panel) {
-                         panel.SetAuthoredDepth(1);
-                         panel.clipping = Ui::Panel::Clipping::SoftClip;
-                         panel.SetBaseClipRegion({0, 0, 660, height});
-                       }))
-                       .Add(ScrollView())
-                       .Add(Script<EndlessScrollView>(), field)
-                       .Children({Node("Content").At(0, height / 2).Bind(&EndlessScrollView::dragObject)}));
+  return MainSkillRows::ListNode("skillEndlessScrollView", field, 660, height);
 }
 
 int Learned(const SkillMainLevelVo& vo) { return vo.level >= 1 ? 1 : 0; }

@@ -20,7 +20,7 @@
 #include "platform/ui/Widget.h"
 #include "tables/StaticDataPool.h"
 #include "ui/common/ObjectSteps.h"
-#include "ui/hero/HoldToUpgrade.h"
+#include "ui/hero/TierReveal.h"
 #include "ui/hero/mainskill/MainSkillTierText.h"
 
 namespace Veyrun {
@@ -130,23 +130,12 @@ void MainSkillUpResultPanel::Show() {
 
 void MainSkillUpResultPanel::ShowIcon(int32_t lastLevel, int32_t nowLevel) {
   VEYRUN_HOTFIX(&MainSkillUpResultPanel::ShowIcon, this, lastLevel, nowLevel);
-  const bool same = lastLevel == nowLevel;
-  const std::string clip = same ? std::to_string(lastLevel) : std::to_string(lastLevel) + "to" + std::to_string(nowLevel);
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayYinXiao(kSoundPrefix + clip, HoldToUpgrade::kSoundChannel);
-  if (Engine::SkeletonAnimation* spine = spineWeiJie.Get()) spine->SetAnimation(0, clip, false);
-  if (Engine::GameObject* layer = objDelayEft.Get())
-    assets_.Instantiate(same ? kSmallEffect : kBigEffect, layer->transform(), [](Engine::GameObject*) {});
-  TimeLine* timeLine = TimeLine::GetInstance();
-  if (!timeLine) return;
-  timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowAnim1), same ? delay1small : delay1big, {}, gameObject());
-  timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowAnim2), same ? delay2small : delay2big, {}, gameObject());
-  timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowAnimEft), same ? delayEftsmall : delayEftbig, {}, gameObject());
+  TierReveal::Play(*this, assets_, lastLevel, nowLevel);
 }
 
 void MainSkillUpResultPanel::ShowAnim1(const Payload& unused) {
   VEYRUN_HOTFIX(&MainSkillUpResultPanel::ShowAnim1, this, unused);
-  ShowObject(objDelay1, true);
-  blSkip = true;
+  TierReveal::ShowFirst(*this);
 }
 
 void MainSkillUpResultPanel::ShowAnim2(const Payload& unused) {
@@ -162,15 +151,7 @@ void MainSkillUpResultPanel::ShowAnimEft(const Payload& unused) {
 void MainSkillUpResultPanel::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&MainSkillUpResultPanel::BtnClick, this, clicked);
   if (!clicked || clicked != btnSkip.Get()) return;
-  if (blSkip) {
-    ClosePanel(this);
-    return;
-  }
-  blSkip = true;
-  for (auto* layer : {&objDelay1, &objDelay2, &objDelayEft}) ShowObject(*layer, true);
-  for (Ui::Tweener* tween : gameObject()->GetComponentsInChildren<Ui::Tweener>(true)) tween->Finish();
-  if (Engine::SkeletonAnimation* spine = spineWeiJie.Get())
-    if (Engine::SkeletonAnimation::TrackEntry* entry = spine->GetCurrent(0)) entry->timeScale = kSkipSpeed;
+  if (!TierReveal::Skip(*this)) ClosePanel(this);
 }
 
 }  // namespace Veyrun

@@ -34,7 +34,6 @@ namespace Veyrun {
 class MainSkillUpResultPanel : public BasePanel {
  public:
   static constexpr float kSkipSpeed = 100;
-  static constexpr const char* kSoundPrefix = "UI/18-zjwj-";
   static constexpr const char* kSmallEffect = "Effects/UIFX/Fx_weijieUpXiao";
   static constexpr const char* kBigEffect = "Effects/UIFX/Fx_weijieUp";
 

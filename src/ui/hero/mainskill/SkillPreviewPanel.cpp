@@ -81,27 +81,9 @@ void SkillPreviewBar::ShowView() {
 Prefab::Node SkillPreviewPanel::Describe() {
   VEYRUN_HOTFIX(&SkillPreviewPanel::Describe);
   using namespace Prefab;
-  return Node("SkillPreviewPanel")
-      .Add(Panel(0))
-      .Add(Script<P>([](P& panel) {
-        panel.panelIdString = "SkillPreviewPanel";
-        panel.intPanelId = PANEL_ID::SkillPreviewPanel;
-      }))
-      .Children({
-          Node("BtnCloseBg").Add(Prefab::Widget().Size(1280, 720)).Add(Button()).Bind(&BasePanel::btnCloseBgs),
-          Node("imgIcon").At(-220, 380).Add(Prefab::Texture().Size(110, 110), &P::imgIcon),
-          Node("txtName").At(-20, 400).Add(Prefab::Label().Size(260, 40), &P::txtName),
-          Node("txtNuQi").At(-20, 350).Add(Prefab::Label().Size(160, 30), &P::txtNuQi),
-          Node("scrollView")
-              .Add(Script<Ui::Panel>([](Ui::Panel& panel) {
-                panel.SetAuthoredDepth(1);
-                panel.clipping = Ui::Panel::Clipping::SoftClip;
-                panel.SetBaseClipRegion({0, 0, 620, 220});
-              }))
-              .Add(ScrollView())
-              .Add(Script<EndlessScrollView>(), &P::scrollView)
-              .Children({Node("Content").At(0, 110).Bind(&EndlessScrollView::dragObject)}),
-      });
+  std::vector<Node> children = MainSkillRows::HeadNodes<P>(380, 110, 400);
+  children.push_back(MainSkillRows::ListNode("scrollView", &P::scrollView, 620, 220));
+  return MainSkillRows::ScreenNode<P>("SkillPreviewPanel", PANEL_ID::SkillPreviewPanel, std::move(children));
 }
 
 const char* SkillPreviewPanel::TemplateOf(const std::vector<StaticSkillPreviewVo>& stages, size_t i, int32_t level) {
@@ -124,13 +106,7 @@ void SkillPreviewPanel::ShowView(const Payload& unused) {
   if (!skillMainLevelVo) return;
   SkillMainLevelVo& vo = *skillMainLevelVo;
   if (const StaticSkillVo* row = vo.GetStaticSkillVo()) {
-    SetText(txtName, row->name);
-    SetText(txtNuQi, MainSkillDisplay::EnergyText(*row));
-    const std::string path = MainSkillDisplay::IconPath(*row);
-    Engine::Ref<Ui::Texture> icon = imgIcon;
-    LoadForPanel(this, path, Assets::AssetKind::Texture, [icon, path](const Assets::Asset* asset) {
-      if (Ui::Texture* tex = icon.Get(); tex && asset) tex->mainTexture = path;
-    });
+    MainSkillRows::ShowHead(this, *row, txtName, txtNuQi, imgIcon);
   } else {
     Engine::Debug::LogError("SkillPreviewPanel: main skill " + std::to_string(vo.templateId) +
                             " has no Config/SkillMain row; the header stays empty");

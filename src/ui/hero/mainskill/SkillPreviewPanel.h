@@ -10,25 +10,13 @@
 
 #include "base/Payload.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/math/MathTypes.h"
-#include "platform/engine/objects/Trackable.h"
 #include "tables/battle/SkillTables.h"
-#include "ui/common/list/EndlessScrollBar.h"
+#include "ui/hero/mainskill/MainSkillRows.h"
 
-namespace Veyrun::Prefab {
-class Node;
-}
-namespace Veyrun::Ui {
-class Label;
-class Texture;
-}  // namespace Veyrun::Ui
-
+// The node, label, texture, list and skill types come with the rows' parts.
 namespace Veyrun {
 
-class EndlessScrollView;
-class SkillMainLevelVo;
-
-class SkillPreviewBar : public EndlessScrollBar {
+class SkillPreviewBar : public MainSkillRowBar {
  public:
   static constexpr const char* kCurrentPath = "UI/MainCharactorPanel/MainSkillPanel2/SkillPreviewBar1";
   static constexpr const char* kPassedPath = "UI/MainCharactorPanel/MainSkillPanel2/SkillPreviewBar2";
@@ -41,11 +29,8 @@ class SkillPreviewBar : public EndlessScrollBar {
     std::optional<StaticSkillPreviewVo> next;
   };
 
-  std::shared_ptr<SkillMainLevelVo> skillMainLevelVo;
   StaticSkillPreviewVo previewVo;
-  Engine::Ref<Ui::Label> txtDesc, txtLevel;
-  Engine::Color color1{1, 0.93f, 0.8f, 1};
-  Engine::Color color2{0.3f, 0.9f, 0.3f, 1};
+  Engine::Ref<Ui::Label> txtLevel;
 
   // One of the three templates; `name` is its last path part.
   static Prefab::Node Describe(const char* name, Engine::Color base);

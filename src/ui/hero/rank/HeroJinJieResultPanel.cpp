@@ -24,6 +24,7 @@
 #include "tables/hero/HeroShuXingTool.h"
 #include "tables/hero/HeroTables.h"
 #include "ui/common/ObjectSteps.h"
+#include "ui/hero/TierReveal.h"
 #include "ui/hero/rank/HeroJinJieResultShuXingBar.h"
 #include "ui/hero/rank/IHeroSystemOpenTarget.h"
 
@@ -191,17 +192,7 @@ void HeroJinJieResultPanel::ShowEquip(int32_t equipId, int32_t equipLevel) {
 
 void HeroJinJieResultPanel::ShowIcon(int32_t lastLevel, int32_t nowLevel) {
   VEYRUN_HOTFIX(&HeroJinJieResultPanel::ShowIcon, this, lastLevel, nowLevel);
-  const bool same = lastLevel == nowLevel;
-  const std::string clip = same ? std::to_string(lastLevel) : std::to_string(lastLevel) + "to" + std::to_string(nowLevel);
-  PlaySound("UI/18-zjwj-" + clip);
-  if (Engine::SkeletonAnimation* spine = spineWeiJie.Get()) spine->SetAnimation(0, clip, false);
-  if (Engine::GameObject* layer = objDelayEft.Get())
-    loads_.Instantiate(same ? kSmallEffect : kBigEffect, layer->transform(), [](Engine::GameObject*) {});
-  TimeLine* timeLine = TimeLine::GetInstance();
-  if (!timeLine) return;
-  timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowAnim1), same ? delay1small : delay1big, {}, gameObject());
-  timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowAnim2), same ? delay2small : delay2big, {}, gameObject());
-  timeLine->AddTimeEvent(TimeLineCall::Make(this, &P::ShowAnimEft), same ? delayEftsmall : delayEftbig, {}, gameObject());
+  TierReveal::Play(*this, loads_, lastLevel, nowLevel);
 }
 
 void HeroJinJieResultPanel::ShowAtt() {
@@ -213,8 +204,7 @@ void HeroJinJieResultPanel::ShowAtt() {
 
 void HeroJinJieResultPanel::ShowAnim1(const Payload& unused) {
   VEYRUN_HOTFIX(&HeroJinJieResultPanel::ShowAnim1, this, unused);
-  ShowObject(objDelay1, true);
-  blSkip = true;
+  TierReveal::ShowFirst(*this);
 }
 
 void HeroJinJieResultPanel::ShowAnim2(const Payload& unused) {
@@ -230,15 +220,8 @@ void HeroJinJieResultPanel::ShowAnimEft(const Payload& unused) {
 void HeroJinJieResultPanel::BtnClick(Engine::GameObject* btn) {
   VEYRUN_HOTFIX(&HeroJinJieResultPanel::BtnClick, this, btn);
   if (!btn || btn != btnSkip.Get()) return;
-  if (blSkip) {
-    if (UIManager* ui = UIManager::Instance()) ui->Destroy(panelId);
-    return;
-  }
-  blSkip = true;
-  for (auto* layer : {&objDelay1, &objDelay2, &objDelayEft}) ShowObject(*layer, true);
-  for (Ui::Tweener* tween : gameObject()->GetComponentsInChildren<Ui::Tweener>(true)) tween->Finish();
-  if (Engine::SkeletonAnimation* spine = spineWeiJie.Get())
-    if (Engine::SkeletonAnimation::TrackEntry* entry = spine->GetCurrent(0)) entry->timeScale = kSkipSpeed;
+  if (TierReveal::Skip(*this)) return;
+  if (UIManager* ui = UIManager::Instance()) ui->Destroy(panelId);
 }
 
 }  // namespace Veyrun

@@ -12,7 +12,6 @@
 #include "base/IntMath.h"
 #include "base/LocalStorage.h"
 #include "base/TimeLine.h"
-#include "battle/core/BattleMath.h"
 #include "core/DataPool.h"
 #include "core/GameMain.h"
 #include "core/defines/GameEventTypeDefine.h"
@@ -49,8 +48,6 @@ namespace {
 
 constexpr int32_t kHomeCityTab = 1;
 constexpr int32_t kTanSuoTab = 2;
-// The exhibits' attribute that holds the day's diamonds.
-constexpr int32_t kDailyDiamondsLogic = 100;
 constexpr int32_t kSpecialMailType = 3;
 
 int64_t Now() { return DataPool::instance ? DataPool::instance->GetServerTime() : 0; }
@@ -308,11 +305,7 @@ StartTip::Prompt StartTip::CheckSpecialEmail() {
 StartTip::Prompt StartTip::CheckDailyReward() {
   VEYRUN_HOTFIX(&StartTip::CheckDailyReward, this);
   const ChenLiePinModel* exhibits = ModelOf(&ModelSet::chenLiePinModel);
-  if (!exhibits) return nullptr;
-  int32_t diamonds = 0;
-  const auto att = std::ranges::find(exhibits->attributeVos, kDailyDiamondsLogic, &AttributeVo::attLogic);
-  if (att != exhibits->attributeVos.end()) diamonds = BattleMath::ToInt32(att->attValue);
-  if (exhibits->lingquZuanShiNum >= diamonds) return nullptr;
+  if (!exhibits || exhibits->DailyDiamondsWaiting() <= 0) return nullptr;
   return OpenPrompt(PANEL_ID::DailyRewardPanel);
 }
 

@@ -1,7 +1,6 @@
 #include "features/collections/forging/limited/XianShiDaZaoTaskPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -33,6 +32,7 @@
 #include "ui/common/ObjectSteps.h"
 #include "ui/common/list/EndlessList.h"
 #include "ui/common/list/EndlessScrollView.h"
+#include "ui/common/list/ListFit.h"
 #include "ui/common/rewards/DropItem.h"
 
 namespace Veyrun {
@@ -47,20 +47,11 @@ using Task = XianShiDaZaoModel::Task;
 
 Prefab::Node BoxNode() {
   using namespace Prefab;
-  return std::move(Node("box")
-                       .Repeat(P::kBoxes)
-                       .Add(Widget().Size(120, 140))
-                       .Add(BoxCollider({120, 140, 0}))
-                       .Add(Button())
-                       .Add(Script<X>(), &P::box)
-                       .BindAt("groupItems/dropItem", &X::dropItem)
-                       .Children({
-                           Node("groupItems").Bind(&X::groupItems).Children({DropItem::Describe("dropItem")}),
-                           Node("txtTZName").At(0, 60).Add(Label().Size(140, 24).Depth(5), &X::txtTZName),
-                           Node("objWeiLingQu").At(0, -60).Add(Sprite().Size(60, 20).Depth(5)).Bind(&X::objWeiLingQu),
-                           Node("objKeLingQu").At(0, -60).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objKeLingQu),
-                           Node("objYiLingQu").At(0, -60).Add(Sprite().Size(60, 20).Depth(5)).Inactive().Bind(&X::objYiLingQu),
-                       }));
+  std::vector<Node> children;
+  children.push_back(Node("groupItems").Bind(&X::groupItems).Children({DropItem::Describe("dropItem")}));
+  children.push_back(Node("txtTZName").At(0, 60).Add(Label().Size(140, 24).Depth(5), &X::txtTZName));
+  return LimitedTaskParts::BoxNode<P, X>(std::move(Node("box").Repeat(P::kBoxes)), 140, "groupItems/dropItem",
+                                         std::move(children), -60);
 }
 
 }  // namespace
@@ -74,6 +65,14 @@ void XianShiDaZaoTaskPanel::SortTasks(XianShiDaZaoModel& model) {
 Prefab::Node XianShiDaZaoTaskPanel::Describe() {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskPanel::Describe);
   using namespace Prefab;
+  std::vector<Node> children;
+  children.push_back(LimitedTaskParts::CloseNode());
+  children.push_back(Node("txtCountDown").At(0, 330).Add(Label().Size(200, 30).Depth(3), &P::txtCountDown));
+  for (Node& node : LimitedTaskParts::PointsNodes<P>()) children.push_back(std::move(node));
+  children.push_back(Node("boxes").At(-240, 300).Children({BoxNode()}));
+  children.push_back(Node("topPoint").At(0, 170).Bind(&P::topPoint));
+  children.push_back(Node("bottomPoint").At(0, -330).Bind(&P::bottomPoint));
+  children.push_back(EndlessListNode("scrollView", 700, 420));
   return std::move(Node("XianShiDaZaoTaskPanel")
                        .Add(Panel(0))
                        .Add(Script<P>([](P& panel) {
@@ -81,45 +80,13 @@ Prefab::Node XianShiDaZaoTaskPanel::Describe() {
                          panel.intPanelId = PANEL_ID::XianShiDaZaoTaskPanel;
                        }))
                        .BindAt("scrollView", &P::scrollView)
-                       .Children({
-                           Node("BtnClose")
-                               .At(560, 320)
-                               .Add(Widget().Size(80, 80))
-                               .Add(BoxCollider({80, 80, 0}))
-                               .Add(Button())
-                               .Bind(&BasePanel::btnCloseBgs),
-                           Node("txtCountDown").At(0, 330).Add(Label().Size(200, 30).Depth(3), &P::txtCountDown),
-                           Node("imgProgress").At(0, 230).Add(Sprite().Size(640, 20).Depth(2).Fill(0), &P::imgProgress),
-                           Node("txtProgress").At(-380, 230).Add(Label().Size(100, 30).FontSize(22).Depth(3), &P::txtProgress),
-                           Node("boxes").At(-240, 300).Children({BoxNode()}),
-                           Node("topPoint").At(0, 170).Bind(&P::topPoint),
-                           Node("bottomPoint").At(0, -330).Bind(&P::bottomPoint),
-                           EndlessListNode("scrollView", 700, 420),
-                       }));
+                       .Children(std::move(children)));
 }
 
 void XianShiDaZaoTaskPanel::Start() {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskPanel::Start, this);
   BasePanel::Start();
-  EndlessScrollView* list = scrollView.Get();
-  Engine::Transform* top = topPoint.Get();
-  Engine::Transform* bottom = bottomPoint.Get();
-  if (list && top && bottom)
-    if (Ui::Panel* clip = list->panel.Get()) {
-      // The list fills the height between the two markers; the width stays.
-      const auto yOf = [](Engine::Transform* t) {
-        const Engine::Transform* parent = t->parent();
-        return t->localPosition().y + (parent ? parent->localPosition().y : 0.0f);
-      };
-      const float height = yOf(top) - yOf(bottom);
-      Ui::ClipRegion region = clip->baseClipRegion();
-      region.height = std::fabs(height);
-      clip->SetBaseClipRegion(region);
-      Engine::Vector3 at = list->transform()->localPosition();
-      at.y = height / 2 + bottom->localPosition().y;
-      list->transform()->SetLocalPosition(at);
-      list->Resize();
-    }
+  ListFit::BetweenAnchors(scrollView.Get(), topPoint.Get(), bottomPoint.Get());
   Listen(true);
   ShowList();
   ShowBoxes();
@@ -224,36 +191,25 @@ void XianShiDaZaoTaskBar::Start() {
 void XianShiDaZaoTaskBar::Create(const Payload& data) {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskBar::Create, this, data);
   EndlessScrollBar::Create(data);
-  const auto* held = data.As<Task>();
-  taskVo = held ? *held : nullptr;
-  const Row* row = taskVo ? taskVo->staticXianShiDaZaoTaskVo() : nullptr;
-  if (!row)
-    Debug::LogError(taskVo ? "XianShiDaZaoTaskBar: task " + std::to_string(taskVo->taskId) +
-                                 " has no row in Config/XianShiDaZaoTask; the row is blank"
-                           : std::string("XianShiDaZaoTaskBar: row data that is no task; the row is blank"));
-  LimitedTaskParts::ShowBar(LimitedTaskParts::PartsOf(*this), row, row ? taskVo->complateTimes : 0,
-                            row && taskVo->hadGetReward, kNotDone, kDone);
+  LimitedTaskParts::CreateBar(
+      *this, data, taskVo, [](XianShiDaZaoTaskVo& task) { return task.staticXianShiDaZaoTaskVo(); },
+      "XianShiDaZaoTaskBar", "Config/XianShiDaZaoTask");
 }
 
 void XianShiDaZaoTaskBar::BtnClick(Engine::GameObject* clicked) {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskBar::BtnClick, this, clicked);
   EndlessScrollBar::BtnClick(clicked);
   const Row* row = taskVo ? taskVo->staticXianShiDaZaoTaskVo() : nullptr;
-  if (!clicked || !row) return;
-  if (LimitedTaskParts::Go(clicked, btnGo, objTip, *row)) return;
-  if (clicked == btnLingQu.Get()) {
+  LimitedTaskParts::ClickBar(*this, clicked, row, [this] {
     LimitedForging::Send(XianShiDaZaoPacket::OPERATE_LINGQU_TASK, taskVo->taskId);
-  }
+  });
 }
 
 // ---- A points box.
 
 void XianShiDaZaoTaskBox::Start() {
   VEYRUN_HOTFIX(&XianShiDaZaoTaskBox::Start, this);
-  Engine::Ref<X> self(this);
-  BindClick(gameObject(), [self](Engine::GameObject* clicked) {
-    if (X* b = self.Get()) b->BtnClick(clicked);
-  });
+  LimitedTaskParts::WireButtons(this, {gameObject()});
 }
 
 void XianShiDaZaoTaskBox::Create(std::shared_ptr<XianShiDaZaoTaskVo> vo) {

@@ -9,10 +9,8 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/common/TaskRows.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/engine/objects/Component.h"
-#include "platform/engine/objects/Trackable.h"
-#include "ui/common/list/EndlessScrollBar.h"
 
 namespace Veyrun::Prefab {
 class Node;
@@ -24,7 +22,6 @@ class Sprite;
 
 namespace Veyrun {
 
-class DropItem;
 class EndlessScrollView;
 class XianShiDaZaoModel;
 class XianShiDaZaoTaskBox;
@@ -58,15 +55,10 @@ class XianShiDaZaoTaskPanel : public BasePanel {
   bool listening_ = false;
 };
 
-class XianShiDaZaoTaskBar : public EndlessScrollBar {
+class XianShiDaZaoTaskBar : public LimitedTaskBar {
  public:
   static constexpr const char* kPrefabPath = "UI/XianShiDaZaoPanel/XianShiDaZaoTaskPanel/XianShiDaZaoTaskBar";
-  static constexpr const char* kNotDone = "未完成";
-  static constexpr const char* kDone = "已完成";
 
-  Engine::Ref<Engine::GameObject> btnGo, btnLingQu, objYiLingQu, objTip;
-  Engine::Ref<DropItem> dropItem;
-  Engine::Ref<Ui::Label> txtDesc, txtJiFen, txtTime;
   std::shared_ptr<XianShiDaZaoTaskVo> taskVo;
 
   static Prefab::Node Describe();
@@ -76,12 +68,9 @@ class XianShiDaZaoTaskBar : public EndlessScrollBar {
   void BtnClick(Engine::GameObject* clicked) override;
 };
 
-class XianShiDaZaoTaskBox : public Engine::Behaviour {
+class XianShiDaZaoTaskBox : public TaskPointsBox {
  public:
-  static constexpr const char* kClaimedTip = "已领取。";
-
-  Engine::Ref<Engine::GameObject> objWeiLingQu, objKeLingQu, objYiLingQu, groupItems;
-  Engine::Ref<DropItem> dropItem;
+  Engine::Ref<Engine::GameObject> groupItems;
   Engine::Ref<Ui::Label> txtTZName;
   std::shared_ptr<XianShiDaZaoTaskVo> everyDayTaskVo;  // none until configured
 

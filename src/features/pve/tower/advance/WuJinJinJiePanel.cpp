@@ -269,44 +269,29 @@ void WuJinCell2::OnBattleFail() {
 Prefab::Node WuJinJinJiePanel::Describe() {
   VEYRUN_HOTFIX(&WuJinJinJiePanel::Describe);
   using namespace Prefab;
-  return std::move(Node("WuJinJinJiePanel")
-                       .Add(Panel(0))
-                       .Add(Script<P>([](P& panel) {
-                         panel.panelIdString = "WuJinJinJiePanel";
-                         panel.intPanelId = PANEL_ID::WuJinJinJiePanel;
-                       }))
-                       .Children({
-                           TowerScreenParts::CloseNode(320, 600),
-                           ButtonNode<P>("btnRank", -300, 600, &P::btnRank),
-                           Node("btnBox")
-                               .At(300, 450)
-                               .Add(Sprite().Size(120, 110))
-                               .Add(BoxCollider({120, 110, 0}))
-                               .Add(Button())
-                               .Add(Script<Engine::SkeletonAnimation>(), &P::skeletonAnimation)
-                               .Bind(&P::btnBox),
-                           WuJinCell2::Describe(),
-                       }));
+  std::vector<Node> children;
+  children.push_back(std::move(Node("btnBox")
+                                   .At(300, 450)
+                                   .Add(Sprite().Size(120, 110))
+                                   .Add(BoxCollider({120, 110, 0}))
+                                   .Add(Button())
+                                   .Add(Script<Engine::SkeletonAnimation>(), &P::skeletonAnimation)
+                                   .Bind(&P::btnBox)));
+  children.push_back(WuJinCell2::Describe());
+  return TowerScreenParts::ScreenNode<P>("WuJinJinJiePanel", "WuJinJinJiePanel", PANEL_ID::WuJinJinJiePanel,
+                                         std::move(children));
 }
 
 void WuJinJinJiePanel::Start() {
   VEYRUN_HOTFIX(&WuJinJinJiePanel::Start, this);
   BasePanel::Start();
-  TowerScreenParts::BindClicks(*this, {btnRank.Get(), btnBox.Get()});
-  if (!listening_) {
-    listening_ = true;
-    SubscribeAll(this, kEvents, true);
-  }
-  ShowView();
+  TowerScreenParts::StartScreen(*this, kEvents, listening_, {btnRank.Get(), btnBox.Get()});
   TowerParts::AnnounceWithScene(this, Scenes::WuJinJinJieScene);
 }
 
 void WuJinJinJiePanel::OnDestroy() {
   VEYRUN_HOTFIX(&WuJinJinJiePanel::OnDestroy, this);
-  if (listening_) {
-    listening_ = false;
-    SubscribeAll(this, kEvents, false);
-  }
+  SubscribeAll(this, kEvents, false, listening_);
   TakeDown();
   BasePanel::OnDestroy();
 }

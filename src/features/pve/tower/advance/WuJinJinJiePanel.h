@@ -10,9 +10,8 @@
 #include <vector>
 
 #include "base/Payload.h"
+#include "features/pve/tower/TowerCell.h"
 #include "framework/ui/BasePanel.h"
-#include "platform/assets/AssetTypes.h"
-#include "platform/engine/objects/Component.h"
 #include "platform/engine/objects/Trackable.h"
 
 namespace Veyrun::Prefab {
@@ -23,14 +22,11 @@ class SkeletonAnimation;
 }
 namespace Veyrun::Ui {
 class Label;
-class Texture;
-class TweenPosition;
 class Widget;
 }  // namespace Veyrun::Ui
 
 namespace Veyrun {
 
-class DropItem;
 class SelfCheckBox;
 class WuJinVo;
 struct BattleEndReport;
@@ -39,33 +35,16 @@ struct StaticWuJinVo2;
 
 // The level cell: the records of both teams, rewards, daily rewards, weakening, check boxes and
 // the challenges.
-class WuJinCell2 : public Engine::Behaviour {
+class WuJinCell2 : public TowerCell {
  public:
-  static constexpr int kItems = 4;
   static constexpr int kEverydayItems = 6;
-  static constexpr int kLevelLabels = 2;
 
-  Engine::Ref<Engine::GameObject> btnChallenge, btnLianXuChallenge;
-  Engine::Ref<Ui::Label> txtJianDesc, txtJianbuff, txtBaoShi, txtXiLianJi;
-  Engine::Ref<SelfCheckBox> ckeckSkipAnim, checkSkipBuZhen;
-  Engine::Ref<Engine::GameObject> btnJiLuOpen, btnJiLuClose, btnBaoShiInfo, btnXiLianJiInfo;
-  Engine::Ref<Ui::TweenPosition> tpJiLu;
-  Engine::Ref<Ui::Texture> iconZhanLi;
-  Engine::Ref<Engine::GameObject> objNoZhanLi;
-  Engine::Ref<Ui::Texture> iconFast;
-  Engine::Ref<Engine::GameObject> objNoFast;
-  Engine::Ref<Ui::Label> txtZhanLiName, txtFastName;
-  Engine::Ref<Ui::Widget> widgetItem;
-  std::vector<Engine::Ref<DropItem>> items;
-  std::vector<Engine::Ref<Ui::Label>> txtLevel;
+  Engine::Ref<Ui::Label> txtBaoShi, txtXiLianJi;
+  Engine::Ref<Engine::GameObject> btnBaoShiInfo, btnXiLianJiInfo;
   Engine::Ref<Ui::Widget> widgetEverydayItem;
   std::vector<Engine::Ref<DropItem>> everydayItems;
-  Engine::Ref<Engine::GameObject> btnHouTaiLianXu, groupHouTaiLianXu;
-  std::shared_ptr<WuJinVo> wujinVo;
   std::shared_ptr<const StaticWuJinVo2> staticWuJinVo;
   std::shared_ptr<const StaticBattleEnemyVo> staticBattleEnemyVo1, staticBattleEnemyVo2;
-  int32_t level = 0;  // the level shown, with or without its row
-  std::vector<Assets::AssetHandlePtr> assetHandles;
 
   static Prefab::Node Describe();
 
