@@ -12,17 +12,14 @@
 #include "platform/engine/math/Physics.h"
 #include "platform/engine/objects/Trackable.h"
 #include "platform/ui/Widget.h"
+#include "ui/common/ScreenRoot.h"
 
 namespace Veyrun::Bracket {
 
 // A screen's root under `name`: its panel, and its script told its panel id.
 template <class Screen>
 Prefab::Node ScreenRoot(const std::string& name, int32_t panelId) {
-  using namespace Prefab;
-  return std::move(Node(name).Add(Panel(0)).Add(Script<Screen>([name, panelId](Screen& screen) {
-    screen.panelIdString = name;
-    screen.intPanelId = panelId;
-  })));
+  return Veyrun::ScreenRoot<Screen>(name, name, panelId);
 }
 
 // The close button of a full screen, top right; and of a popup, at (x, y).
