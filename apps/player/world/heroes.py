@@ -70,8 +70,10 @@ def hero_table():
     rows = []
     for h in HEROES:
         growth = atts((HP, 100), (ATTACK, 100), (PHY_DEF, 100), (MAGIC_DEF, 100))
+        # The rank rows' attributes are the hero's own, as the stand-in server adds them on a rank-up.
+        rank_up = atts((HP, 1), (ATTACK, 1), (PHY_DEF, 1), (MAGIC_DEF, 1))
         rows.append([
-            h.id, h.color, h.star, h.name, h.story, h.icon, growth, growth, growth, growth,
+            h.id, h.color, h.star, h.name, h.story, h.icon, rank_up, growth, growth, growth,
             WEAPON, ARMOUR, ORNAMENT, GUARDIAN_STAR, h.attack_skill, h.active_skill, h.passive_skills[0],
             h.passive_skills[1], h.artifact_skill, *HERO_ANGER[1:], h.speed, h.race, h.gender, h.duty,
             h.name + "的简介。", h.name + "的评价。", 50, DUPLICATE_FRAGMENTS, h.fragment, "", h.icon + "_shot", 0, 100, True, True,
