@@ -87,11 +87,12 @@ Json Mailbox(int n) {
   return {{"pd", 1050}, {"operate", 1}, {"emails", mails}};
 }
 
-// The list has laid out: every template in and its first rows built.
+// The list has laid out: its templates in (no row is built before) and its first rows built,
+// each showing its record.
 bool LaidOut(const EndlessScrollView& list) {
   if (list.bars.empty()) return false;
-  for (const auto& record : list.datas)
-    if (!record->barObj) return false;
+  for (const auto& bar : list.bars)
+    if (!bar || !bar->vo) return false;
   return true;
 }
 
@@ -188,7 +189,10 @@ void ApplyFresh(benchmark::State& state, Bench::MainScreenWorld& world, std::sha
     Dispatch(*(world.pool->models.get()->*model), code, message);
     if (list && !Settle(world, *list)) return state.SkipWithError("the list never laid out");
   }
-  if (list) state.counters["rows"] = static_cast<double>(list->datas.size());
+  if (list) {
+    state.counters["rows"] = static_cast<double>(list->datas.size());
+    state.counters["built"] = static_cast<double>(list->bars.size());
+  }
 }
 
 // range(1): the friends window open on its list page.

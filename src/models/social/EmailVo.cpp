@@ -9,17 +9,19 @@ namespace Veyrun {
 
 namespace {
 
+// The keys in the order a mail's elements carry them, the body and rewards among them, so the
+// one pass over an element finds each key where it looks first.
 const JsonLayout<EmailVo>& MailLayout() {
   static const JsonLayout<EmailVo> layout = JsonLayout<EmailVo>()
                                                 .Int32("a", &EmailVo::id, JsonPresence::Id)
                                                 .Int32("b", &EmailVo::eType, JsonPresence::Optional)
                                                 .Text("c", &EmailVo::title, JsonPresence::OptionalNonNull)
+                                                .Also("d")
+                                                .Also("e")
                                                 .Int64("f", &EmailVo::sendTime, JsonPresence::Optional)
                                                 .Bool("g", &EmailVo::getReward, JsonPresence::Optional)
                                                 .Text("h", &EmailVo::sendName, JsonPresence::OptionalNonNull)
-                                                .Bool("i", &EmailVo::read, JsonPresence::Optional)
-                                                .Also("d")
-                                                .Also("e");
+                                                .Bool("i", &EmailVo::read, JsonPresence::Optional);
   return layout;
 }
 

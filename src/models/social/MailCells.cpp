@@ -28,6 +28,34 @@ bool ReadOperate(const JsonView& json, std::string_view where, int32_t code, int
   return true;
 }
 
+// The first fill of an empty box: each element read once into a new record, its id found with
+// its fields rather than looked up first; an id the message repeats is read again into the mail
+// it added, as a merge reads it.
+void FillEmpty(std::vector<Mail>& cells, const JsonView& list, std::string_view where, int32_t code) {
+  auto idOf = [](const EmailVo& vo) { return vo.id; };
+  KeyedMerge::Detail::HeldIndex<EmailVo, decltype(idOf)> held(cells, idOf, list.size());
+  cells.reserve(list.size());
+  size_t position = 0;
+  for (const JsonView element : list) {
+    const size_t at = position++;
+    std::string notes;
+    auto fresh = std::make_shared<EmailVo>();
+    if (!fresh->Update(element, &notes)) {
+      LogMessageProblem(where, code, "mail " + std::to_string(at) + " skipped: " + notes);
+      continue;
+    }
+    Mail target = held.Find(fresh->id);
+    if (target) {
+      notes.clear();
+      target->Update(element, &notes);
+    }
+    if (!notes.empty()) LogKept(where, code, "mail " + std::to_string(at) + ": " + notes);
+    if (target) continue;
+    cells.push_back(std::move(fresh));
+    held.Appended();
+  }
+}
+
 }  // namespace
 
 bool MailsReadable(const JsonView& json, std::string_view where, int32_t code) {
@@ -49,6 +77,10 @@ bool ApplyMails(std::vector<Mail>& cells, const JsonView& json, std::string_view
       if (it != cells.end()) cells.erase(it);
       return true;
     });
+    return true;
+  }
+  if (cells.empty()) {
+    FillEmpty(cells, list, where, code);
     return true;
   }
   KeyedMerge::MergeEach(

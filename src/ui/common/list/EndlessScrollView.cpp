@@ -119,7 +119,14 @@ void EndlessScrollView::RebuildExtents() {
   VEYRUN_HOTFIX(&EndlessScrollView::RebuildExtents, this);
   extentsVertical_ = vertical;
   extents_.Clear();
-  for (const auto& record : datas) extents_.Append(ExtentOf(*record));
+  for (size_t i = 0; i < datas.size(); ++i) {
+    if (const auto& record = datas[i]) {
+      extents_.Append(ExtentOf(*record));
+    } else {
+      const RowRun* run = RunOf(static_cast<int>(i));
+      extents_.Append(run ? (vertical ? run->height : run->width) : 0);
+    }
+  }
 }
 
 void EndlessScrollView::OnRecordResized(EndlessScrollBarVo& record) {
@@ -241,6 +248,8 @@ void EndlessScrollView::OnTemplateLoaded(const std::string& path, const Assets::
   }
   // Every row of the path waiting now, those added since a Remove included; a template that is
   // missing leaves them without one, and the next row of the path asks again.
+  for (RowRun& run : runs_)
+    if (!run.arrived && run.path == path) MarkRunArrived(run, entry);
   auto waiting = waiting_.find(path);
   if (waiting == waiting_.end()) return;
   const std::vector<int> slots = std::move(waiting->second);
@@ -249,6 +258,61 @@ void EndlessScrollView::OnTemplateLoaded(const std::string& path, const Assets::
     EndlessScrollBarVo& record = *datas[static_cast<size_t>(slot)];
     if (!record.arrived_) MarkArrived(record, entry);
   }
+}
+
+void EndlessScrollView::AddRows(const std::string& path, int count, RowSource source) {
+  VEYRUN_HOTFIX(&EndlessScrollView::AddRows, this, path, count, source);
+  if (count <= 0) return;
+  RowRun& run = runs_.emplace_back();
+  run.first = static_cast<int>(datas.size());
+  run.count = count;
+  run.path = path;
+  run.source = std::move(source);
+  datas.resize(datas.size() + static_cast<size_t>(count));
+  auto it = templates_.find(path);
+  const RowTemplate* entry = it != templates_.end() && it->second.probe ? &it->second : nullptr;
+  // A template that is in gives the rows their extent at once; one on its way, when it comes.
+  const int extent = entry ? (vertical ? entry->height : entry->width) : 0;
+  for (int k = 0; k < count; ++k) extents_.Append(extent);
+  if (entry) {
+    MarkRunArrived(run, entry);
+    return;
+  }
+  if (loading_.insert(path).second) LoadTemplate(path);
+}
+
+const EndlessScrollView::RowRun* EndlessScrollView::RunOf(int index) const {
+  VEYRUN_HOTFIX(&EndlessScrollView::RunOf, this, index);
+  auto after = std::upper_bound(runs_.begin(), runs_.end(), index,
+                                [](int i, const RowRun& run) { return i < run.first; });
+  if (after == runs_.begin()) return nullptr;
+  const RowRun& run = *std::prev(after);
+  return index < run.first + run.count ? &run : nullptr;
+}
+
+void EndlessScrollView::MarkRunArrived(RowRun& run, const RowTemplate* entry) {
+  VEYRUN_HOTFIX(&EndlessScrollView::MarkRunArrived, this, run, entry);
+  run.arrived = true;
+  arrived_ += run.count;
+  if (!entry || !entry->probe) return;
+  run.templated = true;
+  run.width = entry->width;
+  run.height = entry->height;
+  const int extent = vertical ? run.height : run.width;
+  for (int k = 0; k < run.count; ++k) extents_.Set(run.first + k, extent);
+  totalHeight += static_cast<float>(extent) * static_cast<float>(run.count);
+}
+
+std::shared_ptr<EndlessScrollBarVo> EndlessScrollView::RunRecord(const RowRun& run, int index) {
+  VEYRUN_HOTFIX(&EndlessScrollView::RunRecord, this, run, index);
+  auto record = std::make_shared<EndlessScrollBarVo>(run.path, run.source ? run.source(index - run.first) : Payload());
+  if (auto it = templates_.find(run.path); it != templates_.end() && it->second.probe) {
+    record->barObj = it->second.probe;
+    record->widget = it->second.widget;
+    record->width = run.width;
+    record->SetHeight(run.height);
+  }
+  return record;
 }
 
 std::shared_ptr<EndlessScrollBarVo> EndlessScrollView::AddChildSync(const std::string& path, const Payload& data) {
@@ -442,15 +506,22 @@ void EndlessScrollView::MoveToOffsetSync(Vector2 offset) {
 int EndlessScrollView::NextWithTemplate(int index, int step) const {
   VEYRUN_HOTFIX(&EndlessScrollView::NextWithTemplate, this, index, step);
   const int count = static_cast<int>(datas.size());
-  for (; index >= 0 && index < count; index += step)
-    if (datas[static_cast<size_t>(index)]->barObj) return index;
+  for (; index >= 0 && index < count; index += step) {
+    const auto& record = datas[static_cast<size_t>(index)];
+    if (record ? static_cast<bool>(record->barObj) : RunTemplated(index)) return index;
+  }
   return -1;
 }
 
 void EndlessScrollView::AddBar(int index) {
   VEYRUN_HOTFIX(&EndlessScrollView::AddBar, this, index);
   if (index < 0 || index >= static_cast<int>(datas.size()) || GetBar(index)) return;
-  const std::shared_ptr<EndlessScrollBarVo>& record = datas[static_cast<size_t>(index)];
+  std::shared_ptr<EndlessScrollBarVo> record = datas[static_cast<size_t>(index)];
+  if (!record) {
+    const RowRun* run = RunOf(index);
+    if (!run || !run->templated) return;
+    record = RunRecord(*run, index);
+  }
   Engine::GameObject* probe = record->barObj.Get();
   Engine::Transform* content = dragObject.Get();
   auto entry = templates_.find(record->path);
@@ -517,8 +588,10 @@ void EndlessScrollView::Remove() {
   StopSpringBack();
   totalHeight = 0;
   RestoreAll();
-  for (const auto& record : datas) record->owner_ = nullptr;
+  for (const auto& record : datas)
+    if (record) record->owner_ = nullptr;
   datas.clear();
+  runs_.clear();
   waiting_.clear();  // the loads on their way stay, for the rows added next
   extents_.Clear();
   arrived_ = 0;
@@ -804,7 +877,8 @@ void EndlessScrollView::OnDestroy() {
   VEYRUN_HOTFIX(&EndlessScrollView::OnDestroy, this);
   Assets::ReleaseAll(assetHandles);
   RemoveWaits();
-  for (const auto& record : datas) record->owner_ = nullptr;
+  for (const auto& record : datas)
+    if (record) record->owner_ = nullptr;
 }
 
 }  // namespace Veyrun

@@ -12,7 +12,9 @@
 // Row templates load through the asset manager (or `loadTemplate`), once per path: the list holds
 // one handle per template until it goes, and a row of a template that is in arrives at once. A
 // template that is missing counts as arrived: its rows are laid out with no extent and get no
-// object. Main thread only.
+// object. A long list adds its rows as a run (AddRows): rows of one template whose data is asked
+// for when each is laid out, so the list holds no record for a row it does not show (its entry
+// in `datas` stays empty). Main thread only.
 
 #include <functional>
 #include <memory>
@@ -54,6 +56,8 @@ class EndlessScrollView : public Engine::Behaviour {
   // Starts the asynchronous load of a row template; `done` runs once, on the main thread.
   using TemplateLoader = std::function<void(const std::string& path, TemplateDone done)>;
   using SpringCallback = std::function<void(const Payload& topIndex)>;
+  // The data of a run's row, by its place in the run (0 for the run's first row).
+  using RowSource = std::function<Payload(int index)>;
 
   // Authored.
   Engine::Vector2 barOffsetTop;
@@ -96,6 +100,10 @@ class EndlessScrollView : public Engine::Behaviour {
 
   void AddChild(const std::string& path, const Payload& data);
   std::shared_ptr<EndlessScrollBarVo> AddChildSync(const std::string& path, const Payload& data);
+  // `count` rows of the template `path` after the rows held, row k of them showing `source(k)`:
+  // asked each time the row is laid out, so a row shows its data as it is then. A run's row has
+  // its template's size, and its record lives only while the row is shown.
+  void AddRows(const std::string& path, int count, RowSource source);
   void Init();
   void InitSync();
   void MoveToIndex(int index);
@@ -151,7 +159,29 @@ class EndlessScrollView : public Engine::Behaviour {
     int height = 0;
   };
 
+  // Rows added by AddRows: `datas` holds no record for them.
+  struct RowRun {
+    int first = 0;
+    int count = 0;
+    std::string path;
+    RowSource source;
+    bool arrived = false;
+    bool templated = false;  // arrived with a template: its rows have its size and objects
+    int width = 0;
+    int height = 0;
+  };
+
   void Append(const std::shared_ptr<EndlessScrollBarVo>& record);
+  // The run that row `index` belongs to, if it is a run's.
+  const RowRun* RunOf(int index) const;
+  // The template of `run` is in (or missing): its rows take its size.
+  void MarkRunArrived(RowRun& run, const RowTemplate* entry);
+  // The record a run's row shows while it is laid out.
+  std::shared_ptr<EndlessScrollBarVo> RunRecord(const RowRun& run, int index);
+  bool RunTemplated(int index) const {
+    const RowRun* run = RunOf(index);
+    return run && run->templated;
+  }
   void LoadTemplate(const std::string& path);
   // The template of `path` came back: every row of it waiting arrives.
   void OnTemplateLoaded(const std::string& path, const Assets::Asset* asset, Assets::AssetHandlePtr handle);
@@ -182,6 +212,7 @@ class EndlessScrollView : public Engine::Behaviour {
   Engine::Vector2 ClipOffset() const;
 
   RowExtents extents_;
+  std::vector<RowRun> runs_;  // in order of their rows
   bool extentsVertical_ = false;
   int arrived_ = 0;
   std::unordered_map<std::string, RowTemplate> templates_;

@@ -65,50 +65,70 @@ int CompareFolded(const std::string& a, const std::string& b) {
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
+enum Group : uint8_t { kOnline, kOffline, kNoRecord };
+
+// Everything the order asks of a friend, in the place itself, so the sort reads no record but
+// for names alike in their first sixteen bytes.
 struct Place {
-  const FriendVo* vo;
-  uint32_t position;  // in the list before, which keeps the order of equal places
   uint64_t head = 0;
   uint64_t tail = 0;
+  uint32_t position;  // in the list before, which keeps the order of equal places
+  uint32_t role = 0;  // the record's place in the model's roles
+  Group group = kNoRecord;
+};
 
-  Place(const FriendVo* record, size_t at) : vo(record), position(static_cast<uint32_t>(at)) {
-    if (!vo) return;
-    head = FoldedWord(vo->name, 0);
-    tail = FoldedWord(vo->name, 8);
-  }
-  friend bool operator<(const Place& a, const Place& b) {
-    if (!a.vo || !b.vo) {
-      if (a.vo || b.vo) return a.vo != nullptr;
-    } else if (a.vo->online != b.vo->online) {
-      return a.vo->online;
-    } else if (a.head != b.head) {
-      return a.head < b.head;
-    } else if (a.tail != b.tail) {
-      return a.tail < b.tail;
-    } else if (const int order = CompareFolded(a.vo->name, b.vo->name); order != 0) {
-      return order < 0;
-    } else if (const int raw = a.vo->name.compare(b.vo->name); raw != 0) {
-      return raw < 0;
+class PlaceOrder {
+ public:
+  explicit PlaceOrder(const std::vector<std::shared_ptr<FriendVo>>& roles) : roles_(roles) {}
+  bool operator()(const Place& a, const Place& b) const {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.group != kNoRecord) {
+      if (a.head != b.head) return a.head < b.head;
+      if (a.tail != b.tail) return a.tail < b.tail;
+      const std::string& x = roles_[a.role]->name;
+      const std::string& y = roles_[b.role]->name;
+      if (const int order = CompareFolded(x, y); order != 0) return order < 0;
+      if (const int raw = x.compare(y); raw != 0) return raw < 0;
     }
     return a.position < b.position;
   }
+
+ private:
+  const std::vector<std::shared_ptr<FriendVo>>& roles_;
 };
 
-// Sorts the model's friends in place, and gives the index of the records they were sorted by.
-FriendModel::RoleIndex SortFriends(FriendModel& model) {
-  FriendModel::RoleIndex roles = model.IndexRoles();
-  std::vector<Place> places;
-  places.reserve(model.friends.size());
-  for (const std::string& id : model.friends) {
-    const std::shared_ptr<FriendVo>* found = roles.Find(id);
-    places.emplace_back(found ? found->get() : nullptr, places.size());
+// Sorts the model's friends in place, and gives the places of their records among the model's
+// roles in that order: each id's record is looked up once. An id without a record gets none
+// (logged).
+std::vector<uint32_t> SortFriends(FriendModel& model) {
+  const FriendModel::RoleIndex roles = model.IndexRoles();
+  std::vector<Place> places(model.friends.size());
+  for (size_t i = 0; i < places.size(); ++i) {
+    Place& place = places[i];
+    place.position = static_cast<uint32_t>(i);
+    const std::shared_ptr<FriendVo>* found = roles.Find(model.friends[i]);
+    if (!found) continue;
+    const FriendVo& vo = **found;
+    place.role = static_cast<uint32_t>(found - model.roles.data());
+    place.group = vo.online ? kOnline : kOffline;
+    place.head = FoldedWord(vo.name, 0);
+    place.tail = FoldedWord(vo.name, 8);
   }
-  std::sort(places.begin(), places.end());
+  std::sort(places.begin(), places.end(), PlaceOrder(model.roles));
   std::vector<std::string> sorted;
   sorted.reserve(places.size());
-  for (const Place& place : places) sorted.push_back(std::move(model.friends[place.position]));
+  std::vector<uint32_t> listed;
+  listed.reserve(places.size());
+  for (const Place& place : places) {
+    std::string& id = model.friends[place.position];
+    if (place.group != kNoRecord)
+      listed.push_back(place.role);
+    else
+      Engine::Debug::LogError("FriendListPanel: no record for role " + id + "; no row for it");
+    sorted.push_back(std::move(id));
+  }
   model.friends = std::move(sorted);
-  return roles;
+  return listed;
 }
 
 }  // namespace
@@ -135,6 +155,13 @@ void FriendListPanel::Init() {
   FriendPanel::SendFriend(FriendPacket::GET_ALL_DATA);
 }
 
+void FriendListPanel::Clear() {
+  VEYRUN_HOTFIX(&FriendListPanel::Clear, this);
+  FriendPage::Clear();
+  shown.clear();
+  listedFrom_ = nullptr;
+}
+
 void FriendListPanel::OnDestroy() {
   VEYRUN_HOTFIX(&FriendListPanel::OnDestroy, this);
   if (!listening_) return;
@@ -152,11 +179,22 @@ void FriendListPanel::ShowView(const Payload& obj) {
   EndlessScrollView* list = scrollView.Get();
   if (!list) return;
   const Engine::Vector2 offset = list->panel ? list->panel->clipOffset() : Engine::Vector2();
-  const FriendModel::RoleIndex roles = SortFriends(*model);
   list->Remove();
-  const size_t rows =
-      FriendPanel::AddRows(*list, FriendListCell::kPrefabPath, model->friends, roles, "FriendListPanel");
-  if (rows > 0) list->MoveToOffset(offset);
+  shown = SortFriends(*model);
+  listedFrom_ = model;
+  if (shown.empty()) return;
+  // The rows ask for their friends as they are laid out.
+  list->AddRows(FriendListCell::kPrefabPath, static_cast<int>(shown.size()),
+                [self = Engine::Ref<FriendListPanel>(this)](int row) {
+                  const FriendListPanel* page = self.Get();
+                  const FriendModel* friends = ModelOf(&ModelSet::friendModel);
+                  if (!page || !friends || friends != page->listedFrom_ || row < 0 ||
+                      static_cast<size_t>(row) >= page->shown.size())
+                    return Payload();
+                  const uint32_t role = page->shown[static_cast<size_t>(row)];
+                  return role < friends->roles.size() ? Payload::Of(friends->roles[role]) : Payload();
+                });
+  list->MoveToOffset(offset);
 }
 
 void FriendListPanel::StartQieCuo(const Payload& obj) {

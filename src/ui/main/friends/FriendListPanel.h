@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/Payload.h"
 #include "platform/engine/objects/Trackable.h"
@@ -19,6 +20,7 @@ class Label;
 
 namespace Veyrun {
 
+class FriendModel;
 class PVPRoleVo;
 
 class FriendListPanel : public FriendPage {
@@ -33,11 +35,16 @@ class FriendListPanel : public FriendPage {
   bool qiecuoRequest = false;
   // Real time of the last duel request.
   float startQieCuoTime = 0;
+  // The friends listed, one a row, in list order: the places of their records among the
+  // model's roles (which keeps every role it meets, never removing one).
+  std::vector<uint32_t> shown;
 
   // The page's objects, nested in the friends window.
   static Prefab::Node Describe();
 
   void Init() override;
+  // Also lets the friends listed go.
+  void Clear() override;
   void OnDestroy() override;
 
   // RESPONSE_FRIEND_IFNO and RESPONSE_FRIEND_FIND_INFO, while the page shows.
@@ -52,6 +59,8 @@ class FriendListPanel : public FriendPage {
   bool listening_ = false;
   // The opponent the model held when the request went out.
   std::shared_ptr<PVPRoleVo> heldAtRequest_;
+  // The model `shown` was listed from; rows show nothing from another.
+  const FriendModel* listedFrom_ = nullptr;
 };
 
 }  // namespace Veyrun

@@ -1,6 +1,7 @@
 #include "ui/main/mail/EmailPanel.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "base/EventCenter.h"
@@ -76,10 +77,17 @@ std::vector<std::shared_ptr<EmailVo>> EmailPanel::Listed() {
   const EmailModel* model = ModelOf(&ModelSet::emailModel);
   if (!model) return list;
   const bool withRewards = RewardTaskDone();
-  for (const EmailModel::Mail& mail : model->GetEmails(EmailTool::kOrdinaryType))
-    if (mail && (withRewards || mail->reward.empty())) list.push_back(mail);
-  for (const EmailModel::Mail& mail : model->GetEmails(EmailTool::kSpecialType))
-    if (mail) list.push_back(mail);
+  // The ordinary mails, then the special letters, each in the box's order: one pass over the box.
+  std::vector<std::shared_ptr<EmailVo>> letters;
+  list.reserve(model->cells.size());
+  for (const EmailModel::Mail& mail : model->cells) {
+    if (!mail) continue;
+    if (mail->eType == EmailTool::kOrdinaryType && (withRewards || mail->reward.empty()))
+      list.push_back(mail);
+    else if (mail->eType == EmailTool::kSpecialType)
+      letters.push_back(mail);
+  }
+  list.insert(list.end(), std::make_move_iterator(letters.begin()), std::make_move_iterator(letters.end()));
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return Sort(*a, *b); });
   return list;
 }
@@ -119,7 +127,13 @@ void EmailPanel::ShowView() {
   if (!list) return;
   const Engine::Vector2 offset = list->panel ? list->panel->clipOffset() : Engine::Vector2();
   list->Remove();
-  for (const std::shared_ptr<EmailVo>& mail : Listed()) list->AddChild(EmailCell::kPrefabPath, Payload::Of(mail));
+  shown = Listed();
+  // The rows ask for their mails as they are laid out.
+  list->AddRows(EmailCell::kPrefabPath, static_cast<int>(shown.size()), [self = Engine::Ref<EmailPanel>(this)](int row) {
+    const EmailPanel* box = self.Get();
+    if (!box || row < 0 || static_cast<size_t>(row) >= box->shown.size()) return Payload();
+    return Payload::Of(box->shown[static_cast<size_t>(row)]);
+  });
   list->MoveToOffset(offset);
 }
 

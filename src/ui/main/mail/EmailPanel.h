@@ -30,6 +30,9 @@ class EmailPanel : public BasePanel {
   Engine::Ref<Engine::GameObject> btnAllLingQu;
   Engine::Ref<Engine::GameObject> btnDelete;
 
+  // The mails listed, one a row, in list order: the box's records.
+  std::vector<std::shared_ptr<EmailVo>> shown;
+
   static Prefab::Node Describe();
   // The list order: unread first, then the higher type, then the later send time.
   static bool Sort(const EmailVo& a, const EmailVo& b);

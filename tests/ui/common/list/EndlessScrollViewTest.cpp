@@ -1,6 +1,9 @@
 // The endless list: which rows exist for a window, where they stand, how they wait for their
 // templates, and how row objects are pooled and reused.
 
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "base/EventCenter.h"
@@ -390,6 +393,73 @@ TEST_F(EndlessScrollViewTest, ThousandsOfRowsJumpAndScrollWithAWindowOfObjects) 
   EXPECT_FLOAT_EQ(RowY(4000), -start(4000) - 50.0f);
   list->MoveToEndSync();
   EXPECT_EQ(list->BottomIndex(), 4999);
+}
+
+// A run of rows holds nothing per row: each row asks for its data as it is laid out, again when
+// it comes back into the window, and takes its template's size once that arrives.
+TEST_F(EndlessScrollViewTest, ARunOfRowsAsksForEachRowAsItIsLaidOut) {
+  StartAssets();
+  MakeList();
+  DeferredLoads loads;
+  Defer(loads);
+  std::vector<int> asked;
+  list->AddChild(kRowB, -1);
+  list->AddRows(kRowA, 1000, [&asked](int k) {
+    asked.push_back(k);
+    return Payload(1000 + k);
+  });
+  list->AddChild(kRowB, -2);
+  list->Init();
+  loads.Complete(kRowA);
+  RunFrames(2);
+  EXPECT_TRUE(list->bars.empty()) << "the run waits for its template like any row";
+  EXPECT_FLOAT_EQ(list->totalHeight, 100000);
+  loads.Complete(kRowB);
+  RunFrames(2);
+  ASSERT_EQ(list->datas.size(), 1002u);
+  EXPECT_FALSE(list->datas[3]) << "no record for a run's row";
+  EXPECT_EQ(Live(), Range(0, 5));
+  EXPECT_EQ(asked, Range(0, 4));
+  EXPECT_FLOAT_EQ(RowY(3), -350);
+  EXPECT_EQ(static_cast<RecordingBar*>(list->GetBar(3))->shown.AsInt(-1), 1002);
+  EXPECT_EQ(list->GetBar(3)->gameObject()->name(), "3: RowA");
+  EXPECT_FLOAT_EQ(list->totalHeight, 100200);
+
+  asked.clear();
+  list->MoveToEndSync();
+  EXPECT_EQ(list->BottomIndex(), 1001);
+  EXPECT_EQ(static_cast<RecordingBar*>(list->GetBar(1001))->shown.AsInt(0), -2);
+  EXPECT_EQ(static_cast<RecordingBar*>(list->GetBar(1000))->shown.AsInt(0), 1999);
+  EXPECT_LE(list->bars.size(), 7u);
+  std::sort(asked.begin(), asked.end());
+  EXPECT_EQ(asked, Range(995, 999)) << "the window's rows and the one the clip move adds above";
+  asked.clear();
+  list->MoveToIndexSync(1);
+  EXPECT_EQ(asked, Range(0, 5)) << "asked anew when shown again";
+
+  list->Remove();
+  EXPECT_TRUE(list->datas.empty());
+  list->AddRows(kRowA, 2, [](int k) { return Payload(k); });
+  list->InitSync();
+  EXPECT_EQ(Live(), Range(0, 1)) << "a template that is in lays the rows out at once";
+  EXPECT_FLOAT_EQ(list->totalHeight, 200);
+}
+
+// A run whose template is missing takes no room and builds nothing, as such rows do.
+TEST_F(EndlessScrollViewTest, ARunWithoutItsTemplateTakesNoRoom) {
+  StartAssets();
+  MakeList();
+  int asked = 0;
+  list->AddChild(kRowA, 0);
+  list->AddRows("UI/ListTest/Nowhere", 50, [&asked](int) { return Payload(++asked); });
+  list->AddChild(kRowA, 51);
+  list->Init();
+  ASSERT_TRUE(RunUntil([&] { return !list->bars.empty(); }));
+  EXPECT_EQ(Live(), (std::vector<int>{0, 51}));
+  EXPECT_FLOAT_EQ(RowY(51), -150);
+  EXPECT_FLOAT_EQ(list->totalHeight, 200);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(log->Count("no row template at UI/ListTest/Nowhere"), 1u);
 }
 
 }  // namespace

@@ -149,12 +149,9 @@ class EmailPanelTest : public ScreenTest {
     if (panel) Settle(*panel);
     return panel;
   }
+  // The box has laid out its first rows (none for an empty box).
   void Settle(EmailPanel& panel) {
-    EXPECT_TRUE(RunUntil([&] {
-      for (const auto& record : panel.scrollView->datas)
-        if (!record->barObj) return false;
-      return true;
-    }));
+    EXPECT_TRUE(RunUntil([&] { return panel.shown.empty() || !panel.scrollView->bars.empty(); }));
     RunFrames(2);
   }
   void CloseBox() {
@@ -162,12 +159,11 @@ class EmailPanelTest : public ScreenTest {
     ASSERT_TRUE(RunUntil([&] { return ui->GetPanelById(PANEL_ID::EmailPanel) == nullptr; }));
     RunFrames(2);
   }
+  // The mails listed, one row each, in list order.
   static std::vector<int32_t> Listed(EmailPanel& panel) {
     std::vector<int32_t> ids;
-    for (const auto& record : panel.scrollView->datas) {
-      const auto* mail = record->data.As<std::shared_ptr<EmailVo>>();
-      ids.push_back(mail && *mail ? (*mail)->id : -1);
-    }
+    EXPECT_EQ(panel.scrollView->datas.size(), panel.shown.size()) << "one row a mail";
+    for (const auto& mail : panel.shown) ids.push_back(mail ? mail->id : -1);
     return ids;
   }
   static EmailCell* Row(EmailPanel& panel, int index) {
