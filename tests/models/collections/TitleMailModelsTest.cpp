@@ -143,6 +143,34 @@ TEST(EmailModel, MergeKeepsTheFirstBodyAndTakesEveryOtherField) {
   EXPECT_EQ(model.GetEmail(4), nullptr);
 }
 
+// The first fill of an empty box reads a message as a merge into a held box does: an id the
+// message repeats is one mail that takes the later element's keys (and keeps the first body),
+// an element without its id is skipped, a key of the wrong kind keeps its value; each logged once.
+TEST(EmailModel, AnEmptyBoxFillsAsAMergeReads) {
+  const Json message = Json::parse(R"({"operate":1,"emails":[
+      {"a":5,"c":"One","d":"First","i":false},
+      {"c":"no id"},
+      {"a":5,"c":"Again","d":"Second","g":"yes","i":true},
+      {"a":6,"b":"3"}]})");
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held ? "a mail held" : "an empty box");
+    EmailModel model;
+    if (held) {
+      ASSERT_TRUE(model.Update(Json::parse(R"({"operate":1,"emails":[{"a":9}]})")));
+    }
+    Engine::LogRecorder log;
+    ASSERT_TRUE(model.Update(message));
+    std::vector<Mail> expected = {{5, 0, "Again", "First", "系统", 0, false, true},
+                                  {6, 0, "", "", "系统", 0, false, false}};
+    if (held) expected.insert(expected.begin(), Mail{9, 0, "", "", "系统", 0, false, false});
+    EXPECT_EQ(Mails(model), expected);
+    EXPECT_EQ(log.Count("response 1050: mail 1 skipped: key \"a\" missing"), 1u);
+    EXPECT_EQ(log.Count("response 1050: mail 2: key \"g\": not true or false; the rest applied"), 1u);
+    EXPECT_EQ(log.Count("response 1050: mail 3: key \"b\": not a 32-bit integer; the rest applied"), 1u);
+    EXPECT_EQ(log.Lines().size(), 3u);
+  }
+}
+
 TEST(EmailModel, AnEmptySenderIsTheSystem) {
   EmailModel model;
   ASSERT_TRUE(model.Update(Json::parse(R"({"operate":1,"emails":[{"a":1,"h":"Ann"},{"a":2,"h":""}]})")));

@@ -471,6 +471,43 @@ TEST_F(FriendPanelTest, AnAnswerWithoutAReadableOpponentStartsNoDuel) {
   EXPECT_EQ(model().qiecuoVo, earlier);
 }
 
+// A long list builds only its window's rows: scrolled to its end it shows the last friend in
+// the list's order, and a row shown again shows its record as the model holds it then.
+TEST_F(FriendPanelTest, ALongListBuildsItsWindowsRowsAndScrollsToItsEnd) {
+  FriendPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  std::vector<Role> friends;
+  for (int i = 0; i < 300; ++i) {
+    std::string number = std::to_string(i);
+    friends.push_back({"r" + number, "n" + std::string(3 - number.size(), '0') + number, 5, i % 2 == 0});
+  }
+  Respond(Added(friends));
+  EndlessScrollView* list = panel->friendListPanel->scrollView.Get();
+  ASSERT_TRUE(RunUntil([&] { return list->datas.size() == 300 && !list->bars.empty(); }));
+  EXPECT_LE(list->bars.size(), 12u);
+  auto* top = dynamic_cast<FriendListCell*>(list->GetBar(0));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->friendVo->name, "n000");
+  EXPECT_EQ(top->txtLevel->text, "见习");
+  list->MoveToEndSync();
+  auto* last = dynamic_cast<FriendListCell*>(list->GetBar(299));
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->friendVo->name, "n299") << "the offline friends last, by name";
+  EXPECT_LE(list->bars.size(), 12u);
+  list->MoveToIndexSync(149);
+  auto* lastOnline = dynamic_cast<FriendListCell*>(list->GetBar(149));
+  auto* firstOffline = dynamic_cast<FriendListCell*>(list->GetBar(150));
+  ASSERT_NE(lastOnline, nullptr);
+  ASSERT_NE(firstOffline, nullptr);
+  EXPECT_EQ(lastOnline->friendVo->name, "n298");
+  EXPECT_EQ(firstOffline->friendVo->name, "n001");
+  model().GetRoleById("r0")->level = 140;
+  list->MoveToIndexSync(0);
+  top = dynamic_cast<FriendListCell*>(list->GetBar(0));
+  ASSERT_NE(top, nullptr);
+  EXPECT_EQ(top->txtLevel->text, "至尊");
+}
+
 TEST_F(FriendPanelTest, AFriendIdWithoutARecordGetsNoRowAndIsLogged) {
   FriendPanel* panel = OpenWindow();
   ASSERT_NE(panel, nullptr);
