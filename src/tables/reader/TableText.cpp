@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+#include <simdjson.h>
 
 #include "platform/engine/Debug.h"
 #include "tables/reader/TableReport.h"
@@ -55,61 +56,9 @@ void Report(TableReport* report, int32_t line, int32_t column, std::string reaso
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    // Sixteen or eight ASCII bytes at a time: most of a table is digits and separators.
-#if defined(__SSE2__)
-    if (i + 16 <= text.size() &&
-        _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i))) == 0) {
-      i += 16;
-      // Then a run of ASCII blocks, two to a test.
-      while (i + 32 <= text.size()) {
-        const auto* at = reinterpret_cast<const __m128i*>(text.data() + i);
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_loadu_si128(at), _mm_loadu_si128(at + 1))) != 0) break;
-        i += 32;
-      }
-      continue;
-    }
-#endif
-    if (i + 8 <= text.size()) {
-      uint64_t word;
-      std::memcpy(&word, text.data() + i, 8);
-      if ((word & 0x8080808080808080ull) == 0) {
-        i += 8;
-        continue;
-      }
-    }
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    // Most of the rest: runs of three-byte characters (CJK) whose lead byte needs no range check.
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
-    if (c >= 0xE1 && c <= 0xEF && c != 0xED && i + 3 <= text.size() && (byte(i + 1) & 0xC0) == 0x80 &&
-        (byte(i + 2) & 0xC0) == 0x80) {
-      i += 3;
-      // Two at a time while eight bytes are left: both leads E1-EF but for ED, then
-      // continuation bytes, tested on one word.
-      while (i + 8 <= text.size()) {
-        uint64_t word;
-        std::memcpy(&word, text.data() + i, 8);
-        if ((word & 0x0000C0C0F0C0C0F0ull) != 0x00008080E08080E0ull) break;
-        const unsigned low1 = word & 0x0F, low2 = (word >> 24) & 0x0F;
-        if (low1 == 0 || low1 == 0x0D || low2 == 0 || low2 == 0x0D) break;
-        i += 6;
-      }
-      while (i + 3 <= text.size() && byte(i) >= 0xE1 && byte(i) <= 0xEF && byte(i) != 0xED &&
-             (byte(i + 1) & 0xC0) == 0x80 && (byte(i + 2) & 0xC0) == 0x80)
-        i += 3;
-      continue;
-    }
-    size_t n = SequenceLength(text, i);
-    if (n == 0) return false;
-    i += n;
-  }
-  return true;
-}
+// The library's vector check: a table is mostly ASCII and three-byte characters, which it takes
+// a register at a time; it accepts exactly what SequenceLength accepts.
+bool IsValidUtf8(std::string_view text) { return simdjson::validate_utf8(text.data(), text.size()); }
 
 std::string RepairUtf8(std::string_view text, size_t* replaced, int32_t* firstLine) {
   std::string out;
