@@ -299,10 +299,11 @@ Node GuideBattle() {
 
 void RegisterTerrains(InstallScope& scope) {
   Prefab::Register(scope, EverydayFuBenLevel::kTerrainRoot + std::string(kDailyTerrain),
-                   Terrain<EverydayFuBenBlocker>(kDailyTerrain, {35}));
+                   [] { return Terrain<EverydayFuBenBlocker>(kDailyTerrain, {35}); });
   // One blocker after each level of the stage map's two.
-  Prefab::Register(scope, kRaceTerrainRoot + std::string(kRaceTerrain),
-                   Terrain<ShenGeShiLianBlocker>(kRaceTerrain, {25, 35}));
+  Prefab::Register(scope, kRaceTerrainRoot + std::string(kRaceTerrain), [] {
+    return Terrain<ShenGeShiLianBlocker>(kRaceTerrain, {25, 35});
+  });
 }
 
 // The first exploration map's models (world/exploration.py names its files "senlin" and
@@ -316,18 +317,20 @@ void RegisterExplorationArt(InstallScope& scope) {
                            TanSuo3DMainCharactorCell::kModelPath, "Model/TanSuo2/building_tower",
                            "Model/Heros/head_chief", "Model/Heros/head_scout", BoxOpen3DAnim::kLightBlue,
                            BoxOpen3DAnim::kLightPurple, BoxOpen3DAnim::kLightOrange})
-    Prefab::Register(scope, path, Node(nameOf(path)));
+    Prefab::Register(scope, path, [nameOf, path] { return Node(nameOf(path)); });
   // The cells a finger taps carry a body the world's touch hits (the tag the exploration's input
   // reads), in model units: a cell shows its model a hundred times as large.
   for (const char* path : {"Model/TanSuo2/npc_chief", "Model/TanSuo2/npc_scout", "Model/TanSuo2/enemy_wolf",
                            "Model/TanSuo2/box_wood"})
-    Prefab::Register(scope, path,
-                     Node(nameOf(path)).Tag("TanSuo").Add(BoxCollider({0.4f, 0.8f, 0.4f}, {0, 0.4f, 0})));
+    Prefab::Register(scope, path, [nameOf, path] {
+      return Node(nameOf(path)).Tag("TanSuo").Add(BoxCollider({0.4f, 0.8f, 0.4f}, {0, 0.4f, 0}));
+    });
   // The first map's ground: 40 by 24 cells of 32, each row 1.3054 times as deep.
   const Engine::Vector3 ground{40 * 32, 1, 24 * 32 * 1.3054f};
-  Prefab::Register(scope, "Model/TanSuo2/Environment/senlin",
-                   Node("senlin").Children({Node("floor").Tag("TanSuoFloor").Add(
-                       BoxCollider(ground, {ground.x / 2, 0, ground.z / 2}))}));
+  Prefab::Register(scope, "Model/TanSuo2/Environment/senlin", [ground] {
+    return Node("senlin").Children(
+        {Node("floor").Tag("TanSuoFloor").Add(BoxCollider(ground, {ground.x / 2, 0, ground.z / 2}))});
+  });
 }
 
 // A fighter's model: the anchors its effects sit on (its feet, its body and head above its centre,
@@ -353,17 +356,18 @@ Node Fighter(const std::string& name) {
 // The battles' models (world/battle.py names the map "map_forest", the arena fights on "TS";
 // world/heroes.py and the enemy rows name the fighters): the battle maps and every fighter.
 void RegisterBattleArt(InstallScope& scope) {
-  for (const char* name : {"map_forest", "TS"}) Prefab::Register(scope, std::string("Model/BattleMap/") + name, Node(name));
+  for (const char* name : {"map_forest", "TS"})
+    Prefab::Register(scope, std::string("Model/BattleMap/") + name, [name] { return Node(name); });
   for (const char* name : {"jianshi", "gongshou", "fashi", "mushi", "wolf", "wolf_king", "knight"})
-    Prefab::Register(scope, std::string("Model/ZhanDouHeros/") + name, Fighter(name));
+    Prefab::Register(scope, std::string("Model/ZhanDouHeros/") + name, [name] { return Fighter(name); });
 }
 
 void RegisterCutScenes(InstallScope& scope) {
-  Prefab::Register(scope, kNormalMapRoot + std::string(kBoxOpen), BoxOpen());
-  Prefab::Register(scope, kNormalMapRoot + std::string(kItemCollect), ItemCollect());
-  Prefab::Register(scope, kScoutRun, ScoutRun());
-  Prefab::Register(scope, kChestOpen, ChestOpen());
-  Prefab::Register(scope, BattleGuidePanel::kTimelineFolder + std::string(kGuideBattle), GuideBattle());
+  Prefab::Register(scope, kNormalMapRoot + std::string(kBoxOpen), BoxOpen);
+  Prefab::Register(scope, kNormalMapRoot + std::string(kItemCollect), ItemCollect);
+  Prefab::Register(scope, kScoutRun, ScoutRun);
+  Prefab::Register(scope, kChestOpen, ChestOpen);
+  Prefab::Register(scope, BattleGuidePanel::kTimelineFolder + std::string(kGuideBattle), GuideBattle);
 }
 
 // The daily dungeon's level (world/battle.py): its enemy's and its box's models, and the battle map
@@ -371,7 +375,7 @@ void RegisterCutScenes(InstallScope& scope) {
 void RegisterDungeonArt(InstallScope& scope) {
   for (const char* path : {"Model/TanSuo2/wolf", "Model/TanSuo2/box", "Model/BattleMap/map_forest"}) {
     const std::string name(std::string_view(path).substr(std::string_view(path).rfind('/') + 1));
-    Prefab::Register(scope, path, Node(name));
+    Prefab::Register(scope, path, [name] { return Node(name); });
   }
 }
 

@@ -23,11 +23,12 @@ namespace {
 void InstallLogin(InstallScope& scope) {
   LoginService::Instance().Reset();
   scope.Set<ModelServices::LoginManagerSeam>(&LoginService::Instance());
-  Prefab::Register(scope, kServerStatePanelPath, ServerStatePanel::Describe());
-  Prefab::Register(scope, ServerSelectPanel::kPrefabPath, ServerSelectPanel::Describe());
-  Prefab::Register(scope, ServerListCell::kPrefabPath, ServerListCell::Describe("ServerListCell"));
-  Prefab::Register(scope, ServerListCell::kMyServerPrefabPath, ServerListCell::Describe("ServerListCell2"));
-  Prefab::Register(scope, ZhanQuListCell::kPrefabPath, ZhanQuListCell::Describe());
+  Prefab::Register(scope, kServerStatePanelPath, ServerStatePanel::Describe);
+  Prefab::Register(scope, ServerSelectPanel::kPrefabPath, ServerSelectPanel::Describe);
+  Prefab::Register(scope, ServerListCell::kPrefabPath, [] { return ServerListCell::Describe("ServerListCell"); });
+  Prefab::Register(scope, ServerListCell::kMyServerPrefabPath,
+                   [] { return ServerListCell::Describe("ServerListCell2"); });
+  Prefab::Register(scope, ZhanQuListCell::kPrefabPath, ZhanQuListCell::Describe);
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 namespace Veyrun::Account {
 
 void InstallEnterGame(InstallScope& scope) {
-  Prefab::Register(scope, LoginPanel2::kPrefabPath, LoginPanel2::Describe());
-  Prefab::Register(scope, ShiMingRenZhengPanel::kPrefabPath, ShiMingRenZhengPanel::Describe());
+  Prefab::Register(scope, LoginPanel2::kPrefabPath, LoginPanel2::Describe);
+  Prefab::Register(scope, ShiMingRenZhengPanel::kPrefabPath, ShiMingRenZhengPanel::Describe);
   FangChenMiHelper& service = FangChenMiHelper::instance();
   service.Reset();
   service.Listen();

@@ -25,7 +25,7 @@ EnterGameScreenOfLoginPanel2 enterGameScreen;
 }  // namespace
 
 void InstallEntry(InstallScope& scope) {
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel), LoginPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LoginPanel), LoginPanel::Describe);
   scope.Set<EnterGameScreenSeam>(&enterGameScreen);
 }
 

@@ -33,9 +33,9 @@ Prefab::Node QualityTestScene() {
 }  // namespace
 
 void InstallFirst(InstallScope& scope) {
-  Prefab::Register(scope, FirstPanelUI::kPrefabPath, FirstPanelUI::Describe());
-  Prefab::Register(scope, FirstPanel::kQualityTestPath, QualityTestScene());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CheckUpdatePanel), CheckUpdatePanel::Describe());
+  Prefab::Register(scope, FirstPanelUI::kPrefabPath, FirstPanelUI::Describe);
+  Prefab::Register(scope, FirstPanel::kQualityTestPath, QualityTestScene);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CheckUpdatePanel), CheckUpdatePanel::Describe);
 }
 
 }  // namespace Veyrun::Account

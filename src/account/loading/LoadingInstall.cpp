@@ -27,8 +27,8 @@ Engine::SceneManager::Builder SceneOf(const char* prefab, Prefab::Node descripti
 }  // namespace
 
 void InstallLoading(InstallScope& scope) {
-  Prefab::Register(scope, kLoadingPanelPath, LoadingPanel::Describe());
-  Prefab::Register(scope, kLoadingBattlePanelPath, LoadingBattlePanel::Describe());
+  Prefab::Register(scope, kLoadingPanelPath, LoadingPanel::Describe);
+  Prefab::Register(scope, kLoadingBattlePanelPath, LoadingBattlePanel::Describe);
   // A starter a host or test set for the held loads goes with the loading screens.
   scope.OnEnd([] { HeldSceneLoad::SetStarter(nullptr); });
 }

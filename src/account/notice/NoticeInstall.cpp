@@ -11,10 +11,10 @@
 namespace Veyrun::Account {
 
 void InstallNotice(InstallScope& scope) {
-  Prefab::Register(scope, PrivateRulePanel::kPrefabPath, PrivateRulePanel::Describe());
-  Prefab::Register(scope, SystemGongGaoPanel::kPrefabPath, SystemGongGaoPanel::Describe());
+  Prefab::Register(scope, PrivateRulePanel::kPrefabPath, PrivateRulePanel::Describe);
+  Prefab::Register(scope, SystemGongGaoPanel::kPrefabPath, SystemGongGaoPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::AgeTipPanel),
-                   RulePanel::Describe(PANEL_ID::AgeTipPanel));
+                   [] { return RulePanel::Describe(PANEL_ID::AgeTipPanel); });
 }
 
 }  // namespace Veyrun::Account

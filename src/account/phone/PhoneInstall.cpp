@@ -12,12 +12,11 @@ namespace Veyrun::Account {
 
 void InstallPhone(InstallScope& scope) {
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::RegisterMobilePanel),
-                   RegisterMobilePanel::Describe(PANEL_ID::RegisterMobilePanel));
+                   [] { return RegisterMobilePanel::Describe(PANEL_ID::RegisterMobilePanel); });
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::RegisterMobilePanelYouKe),
-                   RegisterMobilePanel::Describe(PANEL_ID::RegisterMobilePanelYouKe));
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::PasswordResetPanel), PasswordResetPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::VisitorConfirmPanel),
-                   VisitorConfirmPanel::Describe());
+                   [] { return RegisterMobilePanel::Describe(PANEL_ID::RegisterMobilePanelYouKe); });
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::PasswordResetPanel), PasswordResetPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::VisitorConfirmPanel), VisitorConfirmPanel::Describe);
 }
 
 }  // namespace Veyrun::Account

@@ -16,21 +16,23 @@
 
 namespace Veyrun::Account {
 void InstallSettings(InstallScope& scope) {
-  Prefab::Register(scope, SettingPanel::kPrefabPath, SettingPanel::Describe("SettingPanel", true));
-  Prefab::Register(scope, SettingPanel::kReviewPrefabPath, SettingPanel::Describe("SettingPanelIOSInReview", true));
+  Prefab::Register(scope, SettingPanel::kPrefabPath, [] { return SettingPanel::Describe("SettingPanel", true); });
+  Prefab::Register(scope, SettingPanel::kReviewPrefabPath,
+                   [] { return SettingPanel::Describe("SettingPanelIOSInReview", true); });
   // Channel accounts are never visitor accounts: that layout has no bind button.
-  Prefab::Register(scope, SettingPanel::kChannelPrefabPath, SettingPanel::Describe("SettingPanelQuDao", false));
-  Prefab::Register(scope, RenamePanel::kPrefabPath, RenamePanel::Describe());
-  Prefab::Register(scope, SharePanel::kPrefabPath, SharePanel::Describe());
-  Prefab::Register(scope, CityDropMenuPanel::kPrefabPath, CityDropMenuPanel::Describe());
-  Prefab::Register(scope, CityDropMenuBar::kPrefabPath, CityDropMenuBar::Describe());
-  Prefab::Register(scope, QualitySettingPanel::kPrefabPath, QualitySettingPanel::Describe());
-  Prefab::Register(scope, QualityTestCheckConfirmPanel::kPrefabPath, QualityTestCheckConfirmPanel::Describe());
-  Prefab::Register(scope, AudioSettingPanel::kPrefabPath, AudioSettingPanel::Describe());
-  Prefab::Register(scope, HeadSelectPanel::kPrefabPath, HeadSelectPanel::Describe());
-  Prefab::Register(scope, HeadIconBar::kPrefabPath, HeadIconBar::Describe());
-  Prefab::Register(scope, MusicSelectPanel::kPrefabPath, MusicSelectPanel::Describe());
-  Prefab::Register(scope, MusicSelectBar::kPrefabPath, MusicSelectBar::Describe());
+  Prefab::Register(scope, SettingPanel::kChannelPrefabPath,
+                   [] { return SettingPanel::Describe("SettingPanelQuDao", false); });
+  Prefab::Register(scope, RenamePanel::kPrefabPath, RenamePanel::Describe);
+  Prefab::Register(scope, SharePanel::kPrefabPath, SharePanel::Describe);
+  Prefab::Register(scope, CityDropMenuPanel::kPrefabPath, CityDropMenuPanel::Describe);
+  Prefab::Register(scope, CityDropMenuBar::kPrefabPath, CityDropMenuBar::Describe);
+  Prefab::Register(scope, QualitySettingPanel::kPrefabPath, QualitySettingPanel::Describe);
+  Prefab::Register(scope, QualityTestCheckConfirmPanel::kPrefabPath, QualityTestCheckConfirmPanel::Describe);
+  Prefab::Register(scope, AudioSettingPanel::kPrefabPath, AudioSettingPanel::Describe);
+  Prefab::Register(scope, HeadSelectPanel::kPrefabPath, HeadSelectPanel::Describe);
+  Prefab::Register(scope, HeadIconBar::kPrefabPath, HeadIconBar::Describe);
+  Prefab::Register(scope, MusicSelectPanel::kPrefabPath, MusicSelectPanel::Describe);
+  Prefab::Register(scope, MusicSelectBar::kPrefabPath, MusicSelectBar::Describe);
 #if VEYRUN_DEV_TOOLS
   InstallQualityTools(scope);
 #endif

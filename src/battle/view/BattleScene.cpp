@@ -36,7 +36,7 @@ Prefab::Node DescribeBattleScene() {
 }
 
 void InstallBattleScene(InstallScope& scope) {
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BattleScene), DescribeBattleScene());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BattleScene), DescribeBattleScene);
 }
 
 }  // namespace Veyrun::BattleView

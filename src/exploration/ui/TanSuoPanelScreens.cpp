@@ -61,13 +61,12 @@ void ExplorationScreens::InstallTanSuoPanel(InstallScope& scope) {
     Ui::Atlases::Declare(ChatPanel::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(ChatPanel::kAtlas); });
   }
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoPanel2), TanSuoPanel2::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoItemFlyPanel), TanSuoItemFlyPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoPanel2), TanSuoPanel2::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoItemFlyPanel), TanSuoItemFlyPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoDiYuBossDefeatPanel),
-                   TanSuoDiYuBossDefeatPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoNPCEventPanel),
-                   TanSuoNPCEventPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoDialogPanel), TanSuoDialogPanel::Describe());
+                   TanSuoDiYuBossDefeatPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoNPCEventPanel), TanSuoNPCEventPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoDialogPanel), TanSuoDialogPanel::Describe);
   scope.Wrap<BattleResultNeighboursSeam, TanSuoSpeedUpPress>();
 }
 

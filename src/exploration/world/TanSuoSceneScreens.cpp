@@ -21,13 +21,13 @@ namespace Veyrun {
 
 void ExplorationScreens::InstallTanSuoScene(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoScene, scope);
-  Prefab::Register(scope, TanSuo3DScene::kPrefabPath, TanSuo3DScene::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::TanSuoDialogScene), TanSuoDialogScene::Describe());
-  Prefab::Register(scope, RouteArrowCell::kPrefabPath, RouteArrowCell::Describe());
-  Prefab::Register(scope, TrackingStepCell::kPrefabPath, TrackingStepCell::Describe());
-  Prefab::Register(scope, TanSuo3DMapGroup::kTemplatePath, TanSuo3DMapGroup::Describe());
-  Prefab::Register(scope, TanSuoFogGroupData::kTemplatePath, TanSuo3DFogGroup::Describe());
-  Prefab::Register(scope, TanSuoDiYuBossDefeatEft::kPrefabPath, TanSuoDiYuBossDefeatEft::Describe());
+  Prefab::Register(scope, TanSuo3DScene::kPrefabPath, TanSuo3DScene::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::TanSuoDialogScene), TanSuoDialogScene::Describe);
+  Prefab::Register(scope, RouteArrowCell::kPrefabPath, RouteArrowCell::Describe);
+  Prefab::Register(scope, TrackingStepCell::kPrefabPath, TrackingStepCell::Describe);
+  Prefab::Register(scope, TanSuo3DMapGroup::kTemplatePath, TanSuo3DMapGroup::Describe);
+  Prefab::Register(scope, TanSuoFogGroupData::kTemplatePath, TanSuo3DFogGroup::Describe);
+  Prefab::Register(scope, TanSuoDiYuBossDefeatEft::kPrefabPath, TanSuoDiYuBossDefeatEft::Describe);
   // The cell holders load their cells' templates by path: the scene's own templates, by kind.
   const std::pair<const char*, int> kCells[] = {
       {TanSuoCellNPCData::kTemplatePath, 1},       {TanSuoCellEnemyData::kTemplatePath, 2},
@@ -36,7 +36,8 @@ void ExplorationScreens::InstallTanSuoScene(InstallScope& scope) {
   };
   for (auto [path, kind] : kCells) {
     const std::string_view name = std::string_view(path).substr(std::string_view(path).rfind('/') + 1);
-    Prefab::Register(scope, path, TanSuo3DScene::CellTemplate(std::string(name).c_str(), kind));
+    Prefab::Register(scope, path,
+                     [name, kind] { return TanSuo3DScene::CellTemplate(std::string(name).c_str(), kind); });
   }
 }
 

@@ -75,14 +75,14 @@ class ShopJumpSetUp final : public IShopJumpSetUp {
 
 void InstallShopDialogs(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopDialogs, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel), ShopBuyPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel2), ShopBuyPanel2::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel), ShopBuyPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopBuyPanel2), ShopBuyPanel2::Describe);
 }
 
 void InstallRechargeScreen(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallRechargeScreen, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiPanel), ChongZhiPanel::Describe());
-  Prefab::Register(scope, LeiChongBar::kPrefabPath, LeiChongBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiPanel), ChongZhiPanel::Describe);
+  Prefab::Register(scope, LeiChongBar::kPrefabPath, LeiChongBar::Describe);
   // Replaces the stand-in's recorded answer with the screen's own.
   scope.Wrap<RechargeSetUpSeam, ChongZhiSetUp>();
 }
@@ -90,38 +90,38 @@ void InstallRechargeScreen(InstallScope& scope) {
 void InstallPayRoad(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallPayRoad, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::ChongZhiMethodPanel), ChongZhiMethodPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::CheckPaymentConfirmPanel), CheckPaymentConfirmPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::CheckPaymentPanel), CheckPaymentPanel::Describe());
-  Prefab::Register(scope, ChongZhiJieJingComponent::kPrefabPath, ChongZhiJieJingComponent::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ChongZhiMethodPanel), ChongZhiMethodPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::CheckPaymentConfirmPanel), CheckPaymentConfirmPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::CheckPaymentPanel), CheckPaymentPanel::Describe);
+  Prefab::Register(scope, ChongZhiJieJingComponent::kPrefabPath, ChongZhiJieJingComponent::Describe);
 }
 
 void InstallEventPacks(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallEventPacks, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SpecialCZConfirmPanel),
-                   SpecialCZConfirmPanel::Describe());
+                   SpecialCZConfirmPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoConfirmPanel),
-                   ShouChongLiBaoConfirmPanel::Describe());
+                   ShouChongLiBaoConfirmPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiChenLiePinPanel),
-                   ChongZhiChenLiePinPanel::Describe());
+                   ChongZhiChenLiePinPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianDingZhaoMuPanel),
-                   ChongZhiXianDingZhaoMuPanel::Describe());
+                   ChongZhiXianDingZhaoMuPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ChongZhiXianShiDaZaoPanel),
-                   ChongZhiXianShiDaZaoPanel::Describe());
+                   ChongZhiXianShiDaZaoPanel::Describe);
 }
 
 void InstallDiscountPacks(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallDiscountPacks, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TeHuiChongZhiPanel), TeHuiChongZhiPanel::Describe());
-  Prefab::Register(scope, TeHuiChongZhiBar::kPrefabPath, TeHuiChongZhiBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TeHuiBuyPanel), TeHuiBuyPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TeHuiChongZhiPanel), TeHuiChongZhiPanel::Describe);
+  Prefab::Register(scope, TeHuiChongZhiBar::kPrefabPath, TeHuiChongZhiBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TeHuiBuyPanel), TeHuiBuyPanel::Describe);
 }
 
 void InstallShopScreen(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallShopScreen, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopPanel), ShopPanel::Describe());
-  Prefab::Register(scope, ShopBar::kPrefabPath, ShopBar::Describe());
-  Prefab::Register(scope, ShopXianGouMenuBar::kPrefabPath, ShopXianGouMenuBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopPanel), ShopPanel::Describe);
+  Prefab::Register(scope, ShopBar::kPrefabPath, ShopBar::Describe);
+  Prefab::Register(scope, ShopXianGouMenuBar::kPrefabPath, ShopXianGouMenuBar::Describe);
   // In place of the recording stand-in while the scope lasts.
   static ShopJumpSetUp jumpSetUp;
   scope.Set<ShopJumpSetUpSeam>(&jumpSetUp);
@@ -129,44 +129,43 @@ void InstallShopScreen(InstallScope& scope) {
 
 void InstallEventShops(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallEventShops, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SingleShopPanel), SingleShopPanel::Describe());
-  Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe());
-  Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SingleShopPanel), SingleShopPanel::Describe);
+  Prefab::Register(scope, SingleShopBar::kPrefabPath, SingleShopBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShopDaTiePanel), ShopDaTiePanel::Describe);
+  Prefab::Register(scope, ShopChenLiePinBar::kPrefabPath, ShopChenLiePinBar::Describe);
 }
 
 void InstallDailyOffers(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallDailyOffers, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LingYuanGouPanel), LingYuanGouPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MeiRiQianDaoPanel), MeiRiQianDaoPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QianDaoPanel), QianDaoPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::LingYuanGouPanel), LingYuanGouPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MeiRiQianDaoPanel), MeiRiQianDaoPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QianDaoPanel), QianDaoPanel::Describe);
   // The day cells under their screens' folders.
-  Prefab::Register(scope, MeiRiQianDaoCell::kPrefabPath, MeiRiQianDaoCell::Describe("MeiRiQianDaoCell"));
-  Prefab::Register(scope, QianDaoCell::kPrefabPath, QianDaoCell::Describe("QianDaoCell", 0));
+  Prefab::Register(scope, MeiRiQianDaoCell::kPrefabPath, [] { return MeiRiQianDaoCell::Describe("MeiRiQianDaoCell"); });
+  Prefab::Register(scope, QianDaoCell::kPrefabPath, [] { return QianDaoCell::Describe("QianDaoCell", 0); });
 }
 
 void InstallPhoneAndReview(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallPhoneAndReview, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MobileADPanel), MobileADPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CommentPanel), CommentPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MobileADPanel), MobileADPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CommentPanel), CommentPanel::Describe);
   CommentPanel::InstallTrigger(scope);
 }
 
 void InstallFirstChargeAndNewbiePacks(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallFirstChargeAndNewbiePacks, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongPanel), ShouChongPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongScene), ShouChongScene::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoPanel),
-                   ShouChongLiBaoPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongLiBaoScene), ShouChongLiBaoScene::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongPanel), ShouChongPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongScene), ShouChongScene::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShouChongLiBaoPanel), ShouChongLiBaoPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShouChongLiBaoScene), ShouChongLiBaoScene::Describe);
 }
 
 void InstallTrailAndContracts(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallTrailAndContracts, scope);
-  Prefab::Register(scope, MeiRiChongZhiComponent::kPrefabPath, MeiRiChongZhiComponent::Describe());
-  Prefab::Register(scope, MeiRiChongZhiBar::kPrefabPath, MeiRiChongZhiBar::Describe());
-  Prefab::Register(scope, QiYueComponent::kPrefabPath, QiYueComponent::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QiYueTipPanel), QiYueTipPanel::Describe());
+  Prefab::Register(scope, MeiRiChongZhiComponent::kPrefabPath, MeiRiChongZhiComponent::Describe);
+  Prefab::Register(scope, MeiRiChongZhiBar::kPrefabPath, MeiRiChongZhiBar::Describe);
+  Prefab::Register(scope, QiYueComponent::kPrefabPath, QiYueComponent::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QiYueTipPanel), QiYueTipPanel::Describe);
   // The prompt queue waits on the reminder by its class; the other answers stay as they were.
   scope.Wrap<StartTipScreensSeam, QiYueStartTipScreens>();
 }
@@ -174,26 +173,26 @@ void InstallTrailAndContracts(InstallScope& scope) {
 void InstallBattlePass(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallBattlePass, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::ZhanLingPanel), ZhanLingPanel::Describe());
-  Prefab::Register(scope, ZhanLingBar::kPrefabPath, ZhanLingBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhanLingTaskPanel), ZhanLingTaskPanel::Describe());
-  Prefab::Register(scope, ZhanLingTaskBar::kPrefabPath, ZhanLingTaskBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhanLingBuyLevelPanel), ZhanLingBuyLevelPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhanLingChongZhiPanel), ZhanLingChongZhiPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingPanel), ZhanLingPanel::Describe);
+  Prefab::Register(scope, ZhanLingBar::kPrefabPath, ZhanLingBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingTaskPanel), ZhanLingTaskPanel::Describe);
+  Prefab::Register(scope, ZhanLingTaskBar::kPrefabPath, ZhanLingTaskBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingBuyLevelPanel), ZhanLingBuyLevelPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhanLingChongZhiPanel), ZhanLingChongZhiPanel::Describe);
 }
 
 void InstallWhereToGet(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallWhereToGet, scope);
   ItemGetMethodPanel::Install(scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::JumpGuidePanel), JumpGuidePanel::Describe());
-  Prefab::Register(scope, BuyGoldPanel::kPrefabPath, BuyGoldPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::JumpGuidePanel), JumpGuidePanel::Describe);
+  Prefab::Register(scope, BuyGoldPanel::kPrefabPath, BuyGoldPanel::Describe);
 }
 
 void InstallBag(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallBag, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::PackagePanel), PackagePanel::Describe());
-  Prefab::Register(scope, PackageBar::kPrefabPath, PackageBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ItemUsePanel), ItemUsePanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::PackagePanel), PackagePanel::Describe);
+  Prefab::Register(scope, PackageBar::kPrefabPath, PackageBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ItemUsePanel), ItemUsePanel::Describe);
 }
 
 }  // namespace Veyrun::Economy

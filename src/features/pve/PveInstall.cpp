@@ -76,20 +76,20 @@ namespace Veyrun::Pve {
 void InstallDamageBosses(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallDamageBosses, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianListPanel), ShenHuaShiLianListPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianEnterPanel), ShenHuaShiLianEnterPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianPanel), ShenHuaShiLianPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenHuaShiLianScene), ShenHuaShiLianMap::Describe());
-  Prefab::Register(scope, ShenHuaShiLianMap::kHubPath, ShenHuaShiLianMap::DescribeHub());
-  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianResutPanel), ShenHuaShiLianResutPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenHuaShiLianMenuScene), ShenHuaShiLianMenuScene::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShuangMianBossPanel), ShuangMianBossPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShuangMianYuGaoPanel), ShuangMianYuGaoPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShuangMianBossScene), ShuangMianBossScene::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShuangMianShowRewardPanel), ShuangMianShowRewardPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianListPanel), ShenHuaShiLianListPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianEnterPanel), ShenHuaShiLianEnterPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianPanel), ShenHuaShiLianPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenHuaShiLianScene), ShenHuaShiLianMap::Describe);
+  Prefab::Register(scope, ShenHuaShiLianMap::kHubPath, ShenHuaShiLianMap::DescribeHub);
+  Prefab::Register(scope, path(PANEL_ID::ShenHuaShiLianResutPanel), ShenHuaShiLianResutPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenHuaShiLianMenuScene), ShenHuaShiLianMenuScene::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShuangMianBossPanel), ShuangMianBossPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShuangMianYuGaoPanel), ShuangMianYuGaoPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShuangMianBossScene), ShuangMianBossScene::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShuangMianShowRewardPanel), ShuangMianShowRewardPanel::Describe);
   Prefab::Register(scope, path(PANEL_ID::ShuangMianBossInfoPanel),
-                   RulePanel::Describe(PANEL_ID::ShuangMianBossInfoPanel));
-  Prefab::Register(scope, ShuangMianShowRewardBar::kPrefabPath, ShuangMianShowRewardBar::Describe());
+                   [] { return RulePanel::Describe(PANEL_ID::ShuangMianBossInfoPanel); });
+  Prefab::Register(scope, ShuangMianShowRewardBar::kPrefabPath, ShuangMianShowRewardBar::Describe);
 }
 
 void InstallTrialMaps(InstallScope& scope) {
@@ -99,116 +99,119 @@ void InstallTrialMaps(InstallScope& scope) {
     Ui::Atlases::Declare(EverydayFuBenPanel::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(EverydayFuBenPanel::kAtlas); });
   }
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::EverydayFuBenPanel), EverydayFuBenPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::EverydayFuBenScene), EverydayFuBenMap::Describe());
-  Prefab::Register(scope, EverydayFuBenMap::kMenuPath, EverydayFuBenMap::DescribeMenu());
-  Prefab::Register(scope, EverydayFuBenLevel::kPrefabPath, EverydayFuBenLevel::Describe());
-  Prefab::Register(scope, EverydayFuBenEnemyCell::kPrefabPath, EverydayFuBenEnemyCell::Describe());
-  Prefab::Register(scope, EverydayFuBenResourceCell::kPrefabPath, EverydayFuBenResourceCell::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenGeShiLianScene), ShenGeShiLianMap::Describe());
-  Prefab::Register(scope, ShenGeShiLianMap::kMenuPath, ShenGeShiLianMap::DescribeMenu());
-  Prefab::Register(scope, ShenGeShiLianFuBen::kPrefabPath, ShenGeShiLianFuBen::Describe());
-  Prefab::Register(scope, ShenGeShiLianEnemyCell::kPrefabPath, ShenGeShiLianEnemyCell::Describe());
-  Prefab::Register(scope, ShenGeShiLianResourceCell::kPrefabPath, ShenGeShiLianResourceCell::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::EverydayFuBenPanel), EverydayFuBenPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::EverydayFuBenScene), EverydayFuBenMap::Describe);
+  Prefab::Register(scope, EverydayFuBenMap::kMenuPath, EverydayFuBenMap::DescribeMenu);
+  Prefab::Register(scope, EverydayFuBenLevel::kPrefabPath, EverydayFuBenLevel::Describe);
+  Prefab::Register(scope, EverydayFuBenEnemyCell::kPrefabPath, EverydayFuBenEnemyCell::Describe);
+  Prefab::Register(scope, EverydayFuBenResourceCell::kPrefabPath, EverydayFuBenResourceCell::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ShenGeShiLianScene), ShenGeShiLianMap::Describe);
+  Prefab::Register(scope, ShenGeShiLianMap::kMenuPath, ShenGeShiLianMap::DescribeMenu);
+  Prefab::Register(scope, ShenGeShiLianFuBen::kPrefabPath, ShenGeShiLianFuBen::Describe);
+  Prefab::Register(scope, ShenGeShiLianEnemyCell::kPrefabPath, ShenGeShiLianEnemyCell::Describe);
+  Prefab::Register(scope, ShenGeShiLianResourceCell::kPrefabPath, ShenGeShiLianResourceCell::Describe);
 }
 
 void InstallDailyDungeons(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallDailyDungeons, scope);
-  auto screen = [&scope](int32_t id, Prefab::Node node) {
-    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(node));
+  auto screen = [&scope](int32_t id, Prefab::Describer describe) {
+    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(describe));
   };
-  screen(PANEL_ID::EverydayFuBenEnterPanel, EverydayFuBenEnterPanel::Describe());
-  screen(PANEL_ID::EverydayFuBenSaoDangConfirmPanel, EverydayFuBenSaoDangConfirmPanel::Describe());
-  screen(PANEL_ID::EverydayFuBenLevelUpPanel, EverydayFuBenLevelUpPanel::Describe());
-  screen(PANEL_ID::EverydayFuBenResultPanel, EverydayFuBenResultPanel::Describe());
-  screen(PANEL_ID::EverydayFuBenListPanel, EverydayFuBenListPanel::Describe());
-  Prefab::Register(scope, EverydayFuBenListBar::kPrefabPath, EverydayFuBenListBar::Describe());
-  screen(PANEL_ID::FuBenPanel, FuBenPanel::Describe());
-  screen(PANEL_ID::FuBenDifficultyPanel, FuBenDifficultyPanel::Describe());
-  Prefab::Register(scope, FuBenPanel::kGroupBar, FuBenBar::Describe());
-  Prefab::Register(scope, FuBenPanel::kDifficultyBar, FuBenDifficultyBar::Describe());
-  screen(PANEL_ID::EverydayTaskPanel, EverydayTaskPanel::Describe());
-  Prefab::Register(scope, EverydayTaskPanel::kDailyBar, EverydayTaskBar::Describe("EverydayTaskBar"));
-  Prefab::Register(scope, EverydayTaskPanel::kWeeklyBar, EverydayTaskBar::Describe("EverydayTaskWeeklyBar"));
+  screen(PANEL_ID::EverydayFuBenEnterPanel, EverydayFuBenEnterPanel::Describe);
+  screen(PANEL_ID::EverydayFuBenSaoDangConfirmPanel, EverydayFuBenSaoDangConfirmPanel::Describe);
+  screen(PANEL_ID::EverydayFuBenLevelUpPanel, EverydayFuBenLevelUpPanel::Describe);
+  screen(PANEL_ID::EverydayFuBenResultPanel, EverydayFuBenResultPanel::Describe);
+  screen(PANEL_ID::EverydayFuBenListPanel, EverydayFuBenListPanel::Describe);
+  Prefab::Register(scope, EverydayFuBenListBar::kPrefabPath, EverydayFuBenListBar::Describe);
+  screen(PANEL_ID::FuBenPanel, FuBenPanel::Describe);
+  screen(PANEL_ID::FuBenDifficultyPanel, FuBenDifficultyPanel::Describe);
+  Prefab::Register(scope, FuBenPanel::kGroupBar, FuBenBar::Describe);
+  Prefab::Register(scope, FuBenPanel::kDifficultyBar, FuBenDifficultyBar::Describe);
+  screen(PANEL_ID::EverydayTaskPanel, EverydayTaskPanel::Describe);
+  Prefab::Register(scope, EverydayTaskPanel::kDailyBar, [] { return EverydayTaskBar::Describe("EverydayTaskBar"); });
+  Prefab::Register(scope, EverydayTaskPanel::kWeeklyBar,
+                   [] { return EverydayTaskBar::Describe("EverydayTaskWeeklyBar"); });
 }
 
 void InstallRaceTrial(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallRaceTrial, scope);
-  auto screen = [&scope](int32_t id, Prefab::Node node) {
-    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(node));
+  auto screen = [&scope](int32_t id, Prefab::Describer describe) {
+    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(describe));
   };
-  screen(PANEL_ID::ShenGeShiLianListPanel, ShenGeShiLianListPanel::Describe());
-  screen(PANEL_ID::ShenGeShiLianEnterPanel, ShenGeShiLianEnterPanel::Describe());
-  screen(PANEL_ID::ShenGeShiLianPanel, ShenGeShiLianPanel::Describe());
-  screen(PANEL_ID::ShenGeShiLianChallengePanel, ShenGeShiLianChallengePanel::Describe());
-  screen(PANEL_ID::ShenGeShiLianResultPanel, ShenGeShiLianResultPanel::Describe());
+  screen(PANEL_ID::ShenGeShiLianListPanel, ShenGeShiLianListPanel::Describe);
+  screen(PANEL_ID::ShenGeShiLianEnterPanel, ShenGeShiLianEnterPanel::Describe);
+  screen(PANEL_ID::ShenGeShiLianPanel, ShenGeShiLianPanel::Describe);
+  screen(PANEL_ID::ShenGeShiLianChallengePanel, ShenGeShiLianChallengePanel::Describe);
+  screen(PANEL_ID::ShenGeShiLianResultPanel, ShenGeShiLianResultPanel::Describe);
   for (int32_t id : {PANEL_ID::ShenGeShiLianUpdateRecode1Panel, PANEL_ID::ShenGeShiLianUpdateRecode2Panel,
                      PANEL_ID::ShenGeShiLianUpdateRecode3Panel})
-    screen(id, ShenGeShiLianUpdateRecodePanel::Describe(id));
-  screen(PANEL_ID::ShenGeShiLianDailyBoxPanel, ShenGeShiLianDailyBoxPanel::Describe());
-  screen(PANEL_ID::ShenGeShiLianBoxPanel, ShenGeShiLianBoxPanel::Describe());
+    screen(id, [id] { return ShenGeShiLianUpdateRecodePanel::Describe(id); });
+  screen(PANEL_ID::ShenGeShiLianDailyBoxPanel, ShenGeShiLianDailyBoxPanel::Describe);
+  screen(PANEL_ID::ShenGeShiLianBoxPanel, ShenGeShiLianBoxPanel::Describe);
   ShenGeShiLianChallengePanel::Install(scope);
 }
 
 void InstallTower(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallTower, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::WuJinPanel), WuJinPanel2::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WuJinScene), WuJinScene::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WuJinGuaJiPanel), WuJinGuaJiPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WuJinJiaSuPanel), WuJinJiaSuPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WuJinResultPanel), WuJinResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuJinPanel), WuJinPanel2::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WuJinScene), WuJinScene::Describe);
+  Prefab::Register(scope, path(PANEL_ID::WuJinGuaJiPanel), WuJinGuaJiPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::WuJinJiaSuPanel), WuJinJiaSuPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::WuJinResultPanel), WuJinResultPanel::Describe);
   for (int32_t id :
        {PANEL_ID::WuJinUpdateRecode1Panel, PANEL_ID::WuJinUpdateRecode2Panel, PANEL_ID::WuJinUpdateRecode3Panel})
-    Prefab::Register(scope, path(id), WuJinUpdateRecodePanel::Describe(id));
+    Prefab::Register(scope, path(id), [id] { return WuJinUpdateRecodePanel::Describe(id); });
   // The floor-list form: no panel id loads it.
-  Prefab::Register(scope, WuJinPanel::kPrefabPath, WuJinPanel::Describe());
-  Prefab::Register(scope, WuJinBigBar::kSmallPath, WuJinBigBar::Describe(true));
-  Prefab::Register(scope, WuJinBigBar::kBigPath, WuJinBigBar::Describe(false));
-  Prefab::Register(scope, path(PANEL_ID::WuJinTaskPanel), WuJinTaskPanel::Describe());
-  Prefab::Register(scope, WuJinTaskBar::kPrefabPath, WuJinTaskBar::Describe());
+  Prefab::Register(scope, WuJinPanel::kPrefabPath, WuJinPanel::Describe);
+  Prefab::Register(scope, WuJinBigBar::kSmallPath, [] { return WuJinBigBar::Describe(true); });
+  Prefab::Register(scope, WuJinBigBar::kBigPath, [] { return WuJinBigBar::Describe(false); });
+  Prefab::Register(scope, path(PANEL_ID::WuJinTaskPanel), WuJinTaskPanel::Describe);
+  Prefab::Register(scope, WuJinTaskBar::kPrefabPath, WuJinTaskBar::Describe);
   scope.Wrap<StartTipScreensSeam, WuJinStartTipScreens>();
 }
 
 void InstallAbyss(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallAbyss, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanPanel), ShenYuanPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanResultPanel), ShenYuanResultPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanEnterPanel), ShenYuanEnterPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanRulePanel), RulePanel::Describe(PANEL_ID::ShenYuanRulePanel));
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleWinPanel), ShenYuanBattleWinPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanChallengePanel), ShenYuanChallengePanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanRankingPanel), ShenYuanRankingPanel::Describe());
-  Prefab::Register(scope, ShenYuanRankingBar::kPrefabPath, ShenYuanRankingBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanRewardInfoPanel), ShenYuanRewardInfoPanel::Describe());
-  Prefab::Register(scope, ShenYuanRewardInfoBar::kPrefabPath, ShenYuanRewardInfoBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanPlayerInfoPanel), ShenYuanPlayerInfoPanel::Describe());
-  Prefab::Register(scope, ShenYuanPlayerInfoHeroBar::kPrefabPath, ShenYuanPlayerInfoHeroBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleConfirmPanel), ShenYuanChallengePanel::DescribeBattleConfirm());
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanPanel), ShenYuanPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanResultPanel), ShenYuanResultPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanEnterPanel), ShenYuanEnterPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRulePanel),
+                   [] { return RulePanel::Describe(PANEL_ID::ShenYuanRulePanel); });
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleWinPanel), ShenYuanBattleWinPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanChallengePanel), ShenYuanChallengePanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRankingPanel), ShenYuanRankingPanel::Describe);
+  Prefab::Register(scope, ShenYuanRankingBar::kPrefabPath, [] { return ShenYuanRankingBar::Describe(); });
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanRewardInfoPanel), ShenYuanRewardInfoPanel::Describe);
+  Prefab::Register(scope, ShenYuanRewardInfoBar::kPrefabPath, ShenYuanRewardInfoBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanPlayerInfoPanel), ShenYuanPlayerInfoPanel::Describe);
+  Prefab::Register(scope, ShenYuanPlayerInfoHeroBar::kPrefabPath, ShenYuanPlayerInfoHeroBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShenYuanBattleConfirmPanel), ShenYuanChallengePanel::DescribeBattleConfirm);
 }
 
 void InstallBossRaid(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallBossRaid, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanPanel), ShouLingZhanPanel::Describe());
-  Prefab::Register(scope, ShouLingZhanBar::kPrefabPath, ShouLingZhanBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRulePanel), RulePanel::Describe(PANEL_ID::ShouLingZhanRulePanel));
-  Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanPanel), ShouLingZhanPanel::Describe);
+  Prefab::Register(scope, ShouLingZhanBar::kPrefabPath, ShouLingZhanBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanInfoPanel), ShouLingZhanInfoPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRulePanel),
+                   [] { return RulePanel::Describe(PANEL_ID::ShouLingZhanRulePanel); });
+  Prefab::Register(scope, ShouLingZhanInfoBar::kPrefabPath, ShouLingZhanInfoBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBattleResultPanel), ShouLingZhanBattleResultPanel::Describe);
 }
 
 void InstallBossRaidRewards(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallBossRaidRewards, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBoxRewardPanel), ShouLingZhanBoxRewardPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanJieSuanPanel), ShouLingZhanJieSuanPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRewardPanel), ShouLingZhanRewardPanel::Describe());
-  Prefab::Register(scope, ShouLingZhanRewardBar::kPrefabPath, ShouLingZhanRewardBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhanDouBuyPanel), ShouLingZhanZhanDouBuyPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhaoHuanBuyPanel), ShouLingZhanZhaoHuanBuyPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanBoxRewardPanel), ShouLingZhanBoxRewardPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanJieSuanPanel), ShouLingZhanJieSuanPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanRewardPanel), ShouLingZhanRewardPanel::Describe);
+  Prefab::Register(scope, ShouLingZhanRewardBar::kPrefabPath, ShouLingZhanRewardBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanShopPanel), ShouLingZhanShopPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhanDouBuyPanel), ShouLingZhanZhanDouBuyPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ShouLingZhanZhaoHuanBuyPanel), ShouLingZhanZhaoHuanBuyPanel::Describe);
 }
 
 void InstallBossLadders(InstallScope& scope) {
@@ -216,30 +219,30 @@ void InstallBossLadders(InstallScope& scope) {
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
   for (int32_t id : {PANEL_ID::ZJWXBossUpdateRecode1Panel, PANEL_ID::ZJWXBossUpdateRecode2Panel,
                      PANEL_ID::ZJWXBossUpdateRecode3Panel})
-    Prefab::Register(scope, path(id), ZJWXBossUpdateRecodePanel::Describe(id));
-  Prefab::Register(scope, path(PANEL_ID::WuXianBossUpdateRecodePanel), WuXianBossUpdateRecodePanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianJumpPanel), ZhongJiWuXianJumpPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianTipPanel), ZhongJiWuXianTipPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianYuGaoPanel), ZhongJiWuXianYuGaoPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZJWXShowRewardPanel), ZJWXShowRewardPanel::Describe());
-  Prefab::Register(scope, ZJWXShowRewardBar::kPrefabPath, ZJWXShowRewardBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WuXianBossPanel), WuXianBossPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WuXianBossHeroInfoPanel), WuXianBossHeroInfoPanel::Describe());
-  Prefab::Register(scope, WuXianBossBar::kSmallPath, WuXianBossBar::Describe(false));
-  Prefab::Register(scope, WuXianBossBar::kBigPath, WuXianBossBar::Describe(true));
-  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianPanel), ZhongJiWuXianPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZJWXBossScene), ZJWXBossScene::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZJWXFail3DPanel), ZJWXFail3DPanel::Describe());
+    Prefab::Register(scope, path(id), [id] { return ZJWXBossUpdateRecodePanel::Describe(id); });
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossUpdateRecodePanel), WuXianBossUpdateRecodePanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianJumpPanel), ZhongJiWuXianJumpPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianTipPanel), ZhongJiWuXianTipPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianYuGaoPanel), ZhongJiWuXianYuGaoPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZJWXShowRewardPanel), ZJWXShowRewardPanel::Describe);
+  Prefab::Register(scope, ZJWXShowRewardBar::kPrefabPath, ZJWXShowRewardBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossPanel), WuXianBossPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::WuXianBossHeroInfoPanel), WuXianBossHeroInfoPanel::Describe);
+  Prefab::Register(scope, WuXianBossBar::kSmallPath, [] { return WuXianBossBar::Describe(false); });
+  Prefab::Register(scope, WuXianBossBar::kBigPath, [] { return WuXianBossBar::Describe(true); });
+  Prefab::Register(scope, path(PANEL_ID::ZhongJiWuXianPanel), ZhongJiWuXianPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZJWXBossScene), ZJWXBossScene::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZJWXFail3DPanel), ZJWXFail3DPanel::Describe);
   ZhongJiWuXianYuGaoPanel::InstallPreview(scope);
 }
 
 void InstallTowerAdvance(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallTowerAdvance, scope);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::WuJinJinJiePanel), WuJinJinJiePanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WuJinJinJieScene), WuJinJinJieScene::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WuJinJinJieResultPanel), WuJinJinJieResultPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::WuJinJinJieBoxPanel), WuJinJinJieBoxPanel::Describe());
+  Prefab::Register(scope, path(PANEL_ID::WuJinJinJiePanel), WuJinJinJiePanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::WuJinJinJieScene), WuJinJinJieScene::Describe);
+  Prefab::Register(scope, path(PANEL_ID::WuJinJinJieResultPanel), WuJinJinJieResultPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::WuJinJinJieBoxPanel), WuJinJinJieBoxPanel::Describe);
 }
 
 }  // namespace Veyrun::Pve

@@ -12,10 +12,10 @@ namespace Veyrun::Recruit {
 
 void InstallDraws(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallDraws, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuPanel), ZhaoMuPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuRewardPanel), ZhaoMuRewardPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuPanel), ZhaoMuPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuRewardPanel), ZhaoMuRewardPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ZhaoMuInfoPanel),
-                   RulePanel::Describe(PANEL_ID::ZhaoMuInfoPanel));
+                   [] { return RulePanel::Describe(PANEL_ID::ZhaoMuInfoPanel); });
 }
 
 }  // namespace Veyrun::Recruit

@@ -20,15 +20,15 @@ void InstallHeroScreens(InstallScope& scope) {
   static HeroGetScreens heroGetScreens;
   scope.Set<ModelServices::HeroGetScreensSeam>(&heroGetScreens);
   const auto path = [](int32_t id) { return PanelCatalogue::GetPanelString(id); };
-  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangePanel), ZhaoMuChangePanel::Describe());
-  Prefab::Register(scope, ZhaoMuChangeBar::kPrefabPath, ZhaoMuChangeBar::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangeHeroConfirmPanel), ZhaoMuChangeHeroConfirmPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangeMaxStarConfirmPanel), ZhaoMuChangeMaxStarConfirmPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::HeroGetPanel), HeroGetPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::HeroSuiPianGetPanel), HeroSuiPianGetPanel::Describe());
-  Prefab::Register(scope, path(PANEL_ID::BoxShowPanel), BoxShowPanel::Describe());
-  Prefab::Register(scope, BoxShowBar::kPrefabPath, BoxShowBar::Describe());
-  Prefab::Register(scope, BoxShowCell::kPrefabPath, BoxShowCell::Describe());
+  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangePanel), ZhaoMuChangePanel::Describe);
+  Prefab::Register(scope, ZhaoMuChangeBar::kPrefabPath, ZhaoMuChangeBar::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangeHeroConfirmPanel), ZhaoMuChangeHeroConfirmPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::ZhaoMuChangeMaxStarConfirmPanel), ZhaoMuChangeMaxStarConfirmPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::HeroGetPanel), HeroGetPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::HeroSuiPianGetPanel), HeroSuiPianGetPanel::Describe);
+  Prefab::Register(scope, path(PANEL_ID::BoxShowPanel), BoxShowPanel::Describe);
+  Prefab::Register(scope, BoxShowBar::kPrefabPath, BoxShowBar::Describe);
+  Prefab::Register(scope, BoxShowCell::kPrefabPath, BoxShowCell::Describe);
 }
 
 }  // namespace Veyrun::Recruit

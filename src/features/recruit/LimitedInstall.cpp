@@ -14,16 +14,15 @@ namespace Veyrun::Recruit {
 
 void InstallLimited(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallLimited, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianDingZhaoMuPanel),
-                   XianDingZhaoMuPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianDingZhaoMuPanel), XianDingZhaoMuPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianDingZhaoMuResultPanel),
-                   XianDingZhaoMuResultPanel::Describe());
+                   XianDingZhaoMuResultPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianDingZhaoMuRulePanel),
-                   XianDingZhaoMuRulePanel::Describe());
+                   XianDingZhaoMuRulePanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianDingZhaoMuChangePanel),
-                   XianDingZhaoMuChangePanel::Describe());
-  Prefab::Register(scope, XianDingZhaoMuChangeBar::kPrefabPath, XianDingZhaoMuChangeBar::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::XianDingZhaoMuScene), XianDingZhaoMuScene::Describe());
+                   XianDingZhaoMuChangePanel::Describe);
+  Prefab::Register(scope, XianDingZhaoMuChangeBar::kPrefabPath, XianDingZhaoMuChangeBar::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::XianDingZhaoMuScene), XianDingZhaoMuScene::Describe);
 }
 
 }  // namespace Veyrun::Recruit

@@ -10,8 +10,8 @@ namespace Veyrun::Recruit {
 
 void InstallScenes(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallScenes, scope);
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZhaoMuScene), ZhaoMuScene::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZhaoMuRewardScene), ZhaoMuRewardScene::Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZhaoMuScene), ZhaoMuScene::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::ZhaoMuRewardScene), ZhaoMuRewardScene::Describe);
 }
 
 }  // namespace Veyrun::Recruit

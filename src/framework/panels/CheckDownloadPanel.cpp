@@ -284,7 +284,7 @@ Prefab::Node CheckDownloadPanel::Describe() {
 
 void CheckDownloadPanel::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&CheckDownloadPanel::Install, scope);
-  Prefab::Register(scope, kPrefabPath, Describe());
+  Prefab::Register(scope, kPrefabPath, Describe);
 }
 
 }  // namespace Veyrun

@@ -8,6 +8,7 @@
 #include <list>
 #include <set>
 #include <string_view>
+#include <utility>
 
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
@@ -90,16 +91,56 @@ bool Register(std::string path, Node root) {
   return true;
 }
 
-bool Register(InstallScope& scope, std::string path, Node root) {
-  Assets::PrefabRegistry::Builder before = Assets::PrefabRegistry::Find(path);
-  if (!Register(path, std::move(root))) return false;
+namespace {
+
+// When `scope` ends, `path` gets back the builder it had before, or none.
+void RestoreOnEnd(InstallScope& scope, std::string path, Assets::PrefabRegistry::Builder before) {
   scope.OnEnd([path = std::move(path), before = std::move(before)] {
     if (before)
       Assets::PrefabRegistry::Register(path, before);
     else
       Assets::PrefabRegistry::Unregister(path);
   });
+}
+
+// A description made at its template's first build; the function is dropped once it has run.
+struct LateTree {
+  Describer describe;
+  std::shared_ptr<const Node> tree;  // null before the first build, or when the description is bad
+
+  const Node* Get(const std::string& prefab) {
+    if (describe) {
+      Node root = std::exchange(describe, nullptr)();
+      if (std::string why = Check(root); !why.empty())
+        Engine::Debug::LogError("prefab " + prefab + ": " + why + "; not built");
+      else
+        tree = std::make_shared<const Node>(std::move(root));
+    }
+    return tree.get();
+  }
+};
+
+}  // namespace
+
+bool Register(InstallScope& scope, std::string path, Node root) {
+  Assets::PrefabRegistry::Builder before = Assets::PrefabRegistry::Find(path);
+  if (!Register(path, std::move(root))) return false;
+  RestoreOnEnd(scope, std::move(path), std::move(before));
   return true;
+}
+
+void Register(InstallScope& scope, std::string path, Describer describe) {
+  if (!describe) {
+    Engine::Debug::LogError("prefab " + path + ": no description; not registered");
+    return;
+  }
+  Assets::PrefabRegistry::Builder before = Assets::PrefabRegistry::Find(path);
+  auto late = std::make_shared<LateTree>(LateTree{std::move(describe), nullptr});
+  Assets::PrefabRegistry::Register(path, [name = path, late](Engine::Transform* parent) -> Engine::GameObject* {
+    const Node* tree = late->Get(name);
+    return tree ? Build::Tree(name, *tree, parent) : nullptr;
+  });
+  RestoreOnEnd(scope, std::move(path), std::move(before));
 }
 
 Engine::GameObject* Build::Tree(std::string_view prefab, const Node& root, Engine::Transform* parent) {

@@ -8,7 +8,11 @@
 //             Node("Label").Add(Label(), &ConfirmPanel::lbOK)}),
 //     });
 //   }
-//   Prefab::Register(ConfirmPanel::kPrefabPath, Describe());
+//   Prefab::Register(scope, ConfirmPanel::kPrefabPath, Describe);
+//
+// An install registers the function that describes a template, not the description: it is made,
+// checked and kept at the template's first build, so a template the run never opens costs no
+// more than its registration. A test registers the description itself, checked at once.
 //
 // A node has a name, a local position, an active flag, components with their authored values
 // (PrefabSpecs.h) and children. Fields are bound by member pointer: `Add(values, &S::field)` binds
@@ -307,6 +311,11 @@ std::string Check(const Node& root);
 bool Register(std::string path, Node root);
 // The same, undone when `scope` ends: the builder registered at `path` before comes back, or none.
 bool Register(InstallScope& scope, std::string path, Node root);
+// Registers the builder of what `describe` returns, undone when `scope` ends. The first build
+// describes and checks the tree and keeps it for later builds; a bad description is logged once
+// (naming the prefab and the node) and builds nothing.
+using Describer = std::function<Node()>;
+void Register(InstallScope& scope, std::string path, Describer describe);
 
 // Builds a described tree. `prefab` names it in the log. Register checks a description; these
 // build what they are given.

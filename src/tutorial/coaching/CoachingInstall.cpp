@@ -51,7 +51,7 @@ void InstallCoaching(InstallScope& scope) {
   static CoachSetUp setUp;
   scope.Set<BattleCoachSetUpSeam>(&setUp);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::GuideBattleFailPanel),
-                   GuideBattleFailPanel::Describe());
+                   GuideBattleFailPanel::Describe);
   auto previous = std::exchange(UiToolkit::checks().guideBattleFail,
                                 [](Engine::Transform* clicked) { GuideBattleFailPanel::CheckClick(clicked); });
   scope.OnEnd([previous = std::move(previous)] { UiToolkit::checks().guideBattleFail = previous; });

@@ -31,8 +31,8 @@ class SystemUnlockIcon final : public ISystemUnlockIcon {
 
 void InstallMask(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallMask, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::GuideMaskPanel), GuideMaskPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::GuideIconFlyPanel), GuideIconFlyPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::GuideMaskPanel), GuideMaskPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::GuideIconFlyPanel), GuideIconFlyPanel::Describe);
   static SystemUnlockIcon unlockIcon;
   scope.Set<SystemUnlockIconSeam>(&unlockIcon);
 }

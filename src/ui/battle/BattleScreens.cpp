@@ -35,11 +35,11 @@ void BattleScreens::Install(InstallScope& scope) {
     Ui::Atlases::Declare(BattlePanel::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(BattlePanel::kAtlas); });
   }
-  Prefab::Register(scope, BattlePanel::kPrefabPath, BattlePanel::Describe());
-  Prefab::Register(scope, BattleSuspendPanel::kPrefabPath, BattleSuspendPanel::Describe());
-  Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe());
-  Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe());
-  Prefab::Register(scope, EnemyPosTipPanel::kPrefabPath, EnemyPosTipPanel::Describe());
+  Prefab::Register(scope, BattlePanel::kPrefabPath, BattlePanel::Describe);
+  Prefab::Register(scope, BattleSuspendPanel::kPrefabPath, BattleSuspendPanel::Describe);
+  Prefab::Register(scope, HeroSingleSkillInfoPanel::kPrefabPath, HeroSingleSkillInfoPanel::Describe);
+  Prefab::Register(scope, BattleGuidePanel::kPrefabPath, BattleGuidePanel::Describe);
+  Prefab::Register(scope, EnemyPosTipPanel::kPrefabPath, EnemyPosTipPanel::Describe);
   AddScriptClasses(scope, &EnemyPosTipPanel::RegisterScripts);
   BuZhenScene::Install(scope);
   BattleResultScene::Install(scope);
@@ -55,15 +55,14 @@ void BattleScreens::Install(InstallScope& scope) {
   BenchScreens::InstallRuns(scope);
   BenchScreens::InstallResults(scope);
 #endif
-  Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe());
-  Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe());
+  Prefab::Register(scope, BuZhenSaveListBar::kPrefabPath, BuZhenSaveListBar::Describe);
+  Prefab::Register(scope, BuZhenPanel::kPrefabPath, BuZhenPanel::Describe);
   BuZhenSkillList::Install(scope);
-  Prefab::Register(scope, ShenYuanBuZhenHPCell::kPrefabPath, ShenYuanBuZhenHPCell::Describe());
-  Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe());
+  Prefab::Register(scope, ShenYuanBuZhenHPCell::kPrefabPath, ShenYuanBuZhenHPCell::Describe);
+  Prefab::Register(scope, BuZhenHeroListBar::kPrefabPath, BuZhenHeroListBar::Describe);
   BuZhenModeRows::Install(scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BuZhenNameEditPanel),
-                   BuZhenNameEditPanel::Describe());
-  Prefab::Register(scope, BuZhenTeamChangePanel::kPrefabPath, BuZhenTeamChangePanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BuZhenNameEditPanel), BuZhenNameEditPanel::Describe);
+  Prefab::Register(scope, BuZhenTeamChangePanel::kPrefabPath, BuZhenTeamChangePanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -37,7 +37,7 @@ constexpr int32_t kPickDistance = 300;
 
 void HeroScene::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&HeroScene::Install, scope);
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroScene), Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroScene), Describe);
 }
 
 Prefab::Node HeroScene::Describe() {

@@ -42,49 +42,48 @@ namespace Veyrun {
 
 void HeroScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&HeroScreens::Install, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroListPanel), HeroListPanel::Describe());
-  Prefab::Register(scope, HeroListBar::kPrefabPath, HeroListBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroPanel), HeroPanel::Describe());
-  Prefab::Register(scope, HeroPanel::kPagePaths[0], HeroShuXingComponent::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroListPanel), HeroListPanel::Describe);
+  Prefab::Register(scope, HeroListBar::kPrefabPath, HeroListBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroPanel), HeroPanel::Describe);
+  Prefab::Register(scope, HeroPanel::kPagePaths[0], HeroShuXingComponent::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroJinJieConfirmPanel),
-                   HeroJinJieConfirmPanel::Describe());
+                   HeroJinJieConfirmPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroJinJieResultPanel),
-                   HeroJinJieResultPanel::Describe());
-  Prefab::Register(scope, HeroShengXingConfirmShuXingBar::kPrefabPath, HeroShengXingConfirmShuXingBar::Describe());
-  Prefab::Register(scope, HeroJinJieResultShuXingBar::kPrefabPath, HeroJinJieResultShuXingBar::Describe());
+                   HeroJinJieResultPanel::Describe);
+  Prefab::Register(scope, HeroShengXingConfirmShuXingBar::kPrefabPath, HeroShengXingConfirmShuXingBar::Describe);
+  Prefab::Register(scope, HeroJinJieResultShuXingBar::kPrefabPath, HeroJinJieResultShuXingBar::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShuXingPanel),
-                   HeroShuXingPanel::Describe(PANEL_ID::HeroShuXingPanel));
+                   [] { return HeroShuXingPanel::Describe(PANEL_ID::HeroShuXingPanel); });
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShuXingDescPanel),
-                   HeroShuXingDescPanel::Describe());
+                   HeroShuXingDescPanel::Describe);
   HeroScene::Install(scope);
   // The two-attribute row of the pages' and panels' lists.
-  Prefab::Register(scope, CommonShuXingBar::kPrefabPath, CommonShuXingBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShuXingUpPanel), HeroShuXingUpPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroZhanLiUpPanel), HeroZhanLiUpPanel::Describe());
+  Prefab::Register(scope, CommonShuXingBar::kPrefabPath, CommonShuXingBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShuXingUpPanel), HeroShuXingUpPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroZhanLiUpPanel), HeroZhanLiUpPanel::Describe);
   HeroShenHuaScreens::Install(scope);
-  Prefab::Register(scope, HeroPanel::kPagePaths[2], HeroXingJieComponent::Describe());
+  Prefab::Register(scope, HeroPanel::kPagePaths[2], HeroXingJieComponent::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShengXingConfirmPanel),
-                   HeroShengXingConfirmPanel::Describe());
+                   HeroShengXingConfirmPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShengXingResultPanel),
-                   HeroShengXingResultPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSystemOpenPanel), HeroSystemOpenPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroResetPanel), HeroResetPanel::Describe());
+                   HeroShengXingResultPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSystemOpenPanel), HeroSystemOpenPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroResetPanel), HeroResetPanel::Describe);
   // The reset's success notice opens its result as the reward window under the reset's id.
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroResetResultPanel),
-                   GetRewardPanel::DescribeHeroReset());
+                   GetRewardPanel::DescribeHeroReset);
   EquipScreens::Install(scope);
   // Gems: page 6, its grid row, synthesis with its row, the card, the simple card and reforging.
-  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kBaoShiPage], HeroBaoShiComponent::Describe());
-  Prefab::Register(scope, HeroBaoShiItemBar::kPrefabPath, HeroBaoShiItemBar::Describe());
+  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kBaoShiPage], HeroBaoShiComponent::Describe);
+  Prefab::Register(scope, HeroBaoShiItemBar::kPrefabPath, HeroBaoShiItemBar::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroBaoShiHeChengPanel),
-                   HeroBaoShiHeChengPanel::Describe());
-  Prefab::Register(scope, HeroBaoShiHeChengBar::kPrefabPath, HeroBaoShiHeChengBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroBaoShiInfoPanel),
-                   HeroBaoShiInfoPanel::Describe());
+                   HeroBaoShiHeChengPanel::Describe);
+  Prefab::Register(scope, HeroBaoShiHeChengBar::kPrefabPath, HeroBaoShiHeChengBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroBaoShiInfoPanel), HeroBaoShiInfoPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroBaoShiSimpleInfoPanel),
-                   HeroBaoShiSimpleInfoPanel::Describe());
+                   HeroBaoShiSimpleInfoPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroBaoShiXiLianPanel),
-                   HeroBaoShiXiLianPanel::Describe());
+                   HeroBaoShiXiLianPanel::Describe);
   GuardianScreens::Install(scope);
   ArtifactScreens::Install(scope);
   MainSkillScreens::Install(scope);

@@ -19,7 +19,7 @@ void MainScreens::InstallMainPanel(InstallScope& scope) {
     Ui::Atlases::Declare(MainPanel::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(MainPanel::kAtlas); });
   }
-  Prefab::Register(scope, MainPanel::kPrefabPath, MainPanel::Describe());
+  Prefab::Register(scope, MainPanel::kPrefabPath, MainPanel::Describe);
   // The full-screen tabs' screens: the main character, the hero roster and the formation.
   MainTabScreens::Register(scope, 0, typeid(MainCharactorPanel));
   MainTabScreens::Register(scope, 3, typeid(HeroListPanel));

@@ -1,11 +1,13 @@
 // Prefab descriptions: the built tree, its authored values as components wake, bound fields,
-// repeated rows, and the descriptions and binds that are refused.
+// repeated rows, descriptions made at the first build, and the descriptions and binds that are
+// refused.
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "base/InstallScope.h"
 #include "framework/prefab/Prefab.h"
 #include "platform/assets/PrefabRegistry.h"
 #include "platform/engine/Debug.h"
@@ -120,6 +122,51 @@ TEST_F(PrefabTest, BuildsTheTreeWithItsValuesBoundBeforeAnythingWakes) {
   ASSERT_TRUE(probe->pop);
   EXPECT_FALSE(probe->pop->enabled());
   EXPECT_EQ(probe->pop->duration, 0.25f);
+}
+
+TEST_F(PrefabTest, ADescribedTemplateIsDescribedAtItsFirstBuildOnlyAndUndoneWithItsScope) {
+  ASSERT_TRUE(Register("UI/Test/Probe", Node("Earlier")));
+  int described = 0;
+  {
+    InstallScope scope;
+    Register(scope, "UI/Test/Probe", [&described] {
+      ++described;
+      return ProbeTree();
+    });
+    EXPECT_EQ(described, 0);
+    EXPECT_TRUE(Assets::PrefabRegistry::Contains("UI/Test/Probe"));
+
+    for (int build = 1; build <= 2; ++build) {
+      SCOPED_TRACE(build);
+      GameObject* go = Assets::PrefabRegistry::Instantiate("UI/Test/Probe");
+      ASSERT_NE(go, nullptr);
+      ASSERT_NE(go->GetComponent<Probe>(), nullptr);
+      EXPECT_EQ(go->GetComponent<Probe>()->seenAtAwake, "7|标题|确认|2");
+      EXPECT_EQ(described, 1);
+    }
+  }
+  GameObject* earlier = Assets::PrefabRegistry::Instantiate("UI/Test/Probe");
+  ASSERT_NE(earlier, nullptr);
+  EXPECT_EQ(earlier->name(), "Earlier");
+  EXPECT_EQ(log->CountOf(Engine::LogType::Error), 0u);
+}
+
+TEST_F(PrefabTest, ABadDescribedTemplateIsLoggedAtItsFirstBuildAndBuildsNothing) {
+  int described = 0;
+  InstallScope scope;
+  Register(scope, "UI/Test/Bad", [&described] {
+    ++described;
+    return Node("Bad").Children({Node("a"), Node("a")});
+  });
+  EXPECT_EQ(log->CountOf(Engine::LogType::Error), 0u);
+  const size_t roots = RootCount();
+  for (int build = 1; build <= 2; ++build) {
+    SCOPED_TRACE(build);
+    EXPECT_EQ(Assets::PrefabRegistry::Instantiate("UI/Test/Bad"), nullptr);
+    EXPECT_EQ(RootCount(), roots);
+  }
+  EXPECT_EQ(described, 1);
+  EXPECT_EQ(log->Count("prefab UI/Test/Bad: Bad: two children named \"a\"; not built"), 1u);
 }
 
 class PrefabRows : public PrefabTest, public ::testing::WithParamInterface<int> {};

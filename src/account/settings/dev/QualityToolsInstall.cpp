@@ -16,8 +16,8 @@ namespace Veyrun::Account {
 
 void InstallQualityTools(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallQualityTools, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QualityConfigPanel), QualityConfigPanel::Describe());
-  Prefab::Register(scope, FrameRateComponent::kPrefabPath, FrameRateComponent::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::QualityConfigPanel), QualityConfigPanel::Describe);
+  Prefab::Register(scope, FrameRateComponent::kPrefabPath, FrameRateComponent::Describe);
 }
 
 FrameRateComponent* CreateFrameRateMeter(Engine::Transform* parent) {

@@ -69,22 +69,21 @@ class TanSuoBuffNotices final : public IExplorationBuffs {
 
 void ExplorationScreens::InstallTanSuoCards(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoCards, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoBuffPanel), TanSuoBuffPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoBuffPanel), TanSuoBuffPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoBuffTotalPanel),
-                   TanSuoBuffTotalPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoGetBuffPanel), TanSuoGetBuffPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoUseBuffPanel), TanSuoUseBuffPanel::Describe());
-  Prefab::Register(scope, TanSuoBuffBar::kSelfBarPath, TanSuoBuffBar::Describe(false));
-  Prefab::Register(scope, TanSuoBuffBar::kEnemyBarPath, TanSuoBuffBar::Describe(true));
-  Prefab::Register(scope, TanSuoBuffMenuBar::kPrefabPath, TanSuoBuffMenuBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoBoxEventPanel),
-                   TanSuoBoxEventPanel::Describe());
+                   TanSuoBuffTotalPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoGetBuffPanel), TanSuoGetBuffPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoUseBuffPanel), TanSuoUseBuffPanel::Describe);
+  Prefab::Register(scope, TanSuoBuffBar::kSelfBarPath, [] { return TanSuoBuffBar::Describe(false); });
+  Prefab::Register(scope, TanSuoBuffBar::kEnemyBarPath, [] { return TanSuoBuffBar::Describe(true); });
+  Prefab::Register(scope, TanSuoBuffMenuBar::kPrefabPath, TanSuoBuffMenuBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoBoxEventPanel), TanSuoBoxEventPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoBuildingEventPanel),
-                   TanSuoBuildingEventPanel::Describe());
+                   TanSuoBuildingEventPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoMapEventChoosePanel),
-                   TanSuoMapEventChoosePanel::Describe());
+                   TanSuoMapEventChoosePanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoChuanSongWeiJieTipPanel),
-                   TanSuoChuanSongWeiJieTipPanel::Describe());
+                   TanSuoChuanSongWeiJieTipPanel::Describe);
   scope.Wrap<ExplorationBuffsSeam, TanSuoBuffNotices>();
 }
 

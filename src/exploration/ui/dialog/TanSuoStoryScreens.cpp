@@ -66,14 +66,14 @@ class TanSuoFinishScreens final : public ITanSuoScreens {
 void ExplorationScreens::InstallTanSuoStory(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoStory, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoFullStoryPanel),
-                   TanSuoFullStoryPanel::Describe());
+                   TanSuoFullStoryPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoTaskStartPanel),
-                   TanSuoTaskStartPanel::Describe());
+                   TanSuoTaskStartPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoTaskFinishPanel),
-                   TanSuoTaskFinishPanel::Describe());
+                   TanSuoTaskFinishPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoFinishFlyPanel),
-                   TanSuoFinishFlyPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoFinishPanel), TanSuoFinishPanel::Describe());
+                   TanSuoFinishFlyPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoFinishPanel), TanSuoFinishPanel::Describe);
   scope.Wrap<ModelServices::TanSuoScreensSeam, TanSuoFinishScreens>();
 }
 

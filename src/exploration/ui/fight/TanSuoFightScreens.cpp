@@ -14,9 +14,9 @@ namespace Veyrun {
 void ExplorationScreens::InstallTanSuoFight(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoFight, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoEnemyEventPanel),
-                   TanSuoEnemyEventPanel::Describe());
+                   TanSuoEnemyEventPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoBattleConfirmPanel),
-                   TanSuoBattleConfirmPanel::Describe());
+                   TanSuoBattleConfirmPanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -17,13 +17,13 @@ namespace Veyrun {
 void ExplorationScreens::InstallTanSuoMaps(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoMaps, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoSmallMapPanel2),
-                   TanSuoSmallMapPanel2::Describe());
-  Prefab::Register(scope, TanSuoSmallMapCell2::kPrefabPath, TanSuoSmallMapCell2::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoMapListPanel), TanSuoMapListPanel::Describe());
-  Prefab::Register(scope, TanSuoMapListBar::kPrefabPath, TanSuoMapListBar::Describe());
-  Prefab::Register(scope, TanSuoMapListDiYuBar::kPrefabPath, TanSuoMapListDiYuBar::Describe());
+                   TanSuoSmallMapPanel2::Describe);
+  Prefab::Register(scope, TanSuoSmallMapCell2::kPrefabPath, TanSuoSmallMapCell2::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoMapListPanel), TanSuoMapListPanel::Describe);
+  Prefab::Register(scope, TanSuoMapListBar::kPrefabPath, TanSuoMapListBar::Describe);
+  Prefab::Register(scope, TanSuoMapListDiYuBar::kPrefabPath, TanSuoMapListDiYuBar::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoMapLoadingPanel),
-                   TanSuoMapLoadingPanel::Describe());
+                   TanSuoMapLoadingPanel::Describe);
 }
 
 }  // namespace Veyrun

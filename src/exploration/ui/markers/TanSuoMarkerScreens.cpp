@@ -11,8 +11,8 @@ namespace Veyrun {
 
 void ExplorationScreens::InstallTanSuoMarkers(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoMarkers, scope);
-  Prefab::Register(scope, TanSuoTaskState::kPrefabPath, TanSuoTaskState::Describe());
-  Prefab::Register(scope, TanSuoGuideCell::kPrefabPath, TanSuoGuideCell::Describe());
+  Prefab::Register(scope, TanSuoTaskState::kPrefabPath, TanSuoTaskState::Describe);
+  Prefab::Register(scope, TanSuoGuideCell::kPrefabPath, TanSuoGuideCell::Describe);
 }
 
 }  // namespace Veyrun

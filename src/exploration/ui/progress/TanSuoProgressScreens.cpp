@@ -20,18 +20,18 @@ namespace Veyrun {
 
 void ExplorationScreens::InstallTanSuoProgress(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoProgress, scope);
-  auto panel = [&scope](int32_t id, Prefab::Node node) {
-    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(node));
+  auto panel = [&scope](int32_t id, Prefab::Describer describe) {
+    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(describe));
   };
-  panel(PANEL_ID::TanSuoProgressPanel, TanSuoProgressPanel::Describe());
-  panel(PANEL_ID::TanSuoProgressFinishPanel, TanSuoProgressFinishPanel::Describe());
-  panel(PANEL_ID::TanSuoProgressDiYuFinishPanel, TanSuoProgressDiYuFinishPanel::Describe());
-  panel(PANEL_ID::TanSuoProgressTipPanel, TanSuoProgressTipPanel::Describe());
-  panel(PANEL_ID::TanSuoHuiGuMapListPanel, TanSuoHuiGuMapListPanel::Describe());
-  Prefab::Register(scope, TanSuoProgressPanel::kBarPath, TanSuoProgressBar::Describe());
-  Prefab::Register(scope, TanSuoProgressMenuBar::kPath, TanSuoProgressMenuBar::Describe());
-  Prefab::Register(scope, TanSuoTaskHuiGuBar::kPath, TanSuoTaskHuiGuBar::Describe());
-  Prefab::Register(scope, TanSuoHuiGuMapListBar::kPath, TanSuoHuiGuMapListBar::Describe());
+  panel(PANEL_ID::TanSuoProgressPanel, TanSuoProgressPanel::Describe);
+  panel(PANEL_ID::TanSuoProgressFinishPanel, TanSuoProgressFinishPanel::Describe);
+  panel(PANEL_ID::TanSuoProgressDiYuFinishPanel, TanSuoProgressDiYuFinishPanel::Describe);
+  panel(PANEL_ID::TanSuoProgressTipPanel, TanSuoProgressTipPanel::Describe);
+  panel(PANEL_ID::TanSuoHuiGuMapListPanel, TanSuoHuiGuMapListPanel::Describe);
+  Prefab::Register(scope, TanSuoProgressPanel::kBarPath, TanSuoProgressBar::Describe);
+  Prefab::Register(scope, TanSuoProgressMenuBar::kPath, TanSuoProgressMenuBar::Describe);
+  Prefab::Register(scope, TanSuoTaskHuiGuBar::kPath, TanSuoTaskHuiGuBar::Describe);
+  Prefab::Register(scope, TanSuoHuiGuMapListBar::kPath, TanSuoHuiGuMapListBar::Describe);
 }
 
 }  // namespace Veyrun

@@ -29,12 +29,12 @@ void ExplorationScreens::InstallTanSuoTasks(InstallScope& scope) {
     Ui::Atlases::Declare("TanSuoTaskListPanel");
     scope.OnEnd([] { Ui::Atlases::Forget("TanSuoTaskListPanel"); });
   }
-  Prefab::Register(scope, C::kBarPath, TanSuoSmallTaskBar::Describe("TanSuoSmallTaskBar", 1));
-  Prefab::Register(scope, C::kBarPath2, TanSuoSmallTaskBar::Describe("TanSuoSmallTaskBar2", 2));
-  Prefab::Register(scope, C::kBarPath3, TanSuoSmallTaskBar::Describe("TanSuoSmallTaskBar3", 3));
-  Prefab::Register(scope, C::kProgressBarPath, TanSuoProgressTrackingBar::Describe());
-  Prefab::Register(scope, TanSuoTaskListBar::kPrefabPath, TanSuoTaskListBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoTaskListPanel), TanSuoTaskListPanel::Describe());
+  Prefab::Register(scope, C::kBarPath, [] { return TanSuoSmallTaskBar::Describe("TanSuoSmallTaskBar", 1); });
+  Prefab::Register(scope, C::kBarPath2, [] { return TanSuoSmallTaskBar::Describe("TanSuoSmallTaskBar2", 2); });
+  Prefab::Register(scope, C::kBarPath3, [] { return TanSuoSmallTaskBar::Describe("TanSuoSmallTaskBar3", 3); });
+  Prefab::Register(scope, C::kProgressBarPath, TanSuoProgressTrackingBar::Describe);
+  Prefab::Register(scope, TanSuoTaskListBar::kPrefabPath, TanSuoTaskListBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoTaskListPanel), TanSuoTaskListPanel::Describe);
   // The scene's touches and the joystick reach the live list through the click checks.
   auto previous = std::exchange(UiToolkit::checks().tanSuoSmallTask, &C::CheckClick);
   scope.OnEnd([previous = std::move(previous)] { UiToolkit::checks().tanSuoSmallTask = previous; });

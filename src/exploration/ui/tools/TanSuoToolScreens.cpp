@@ -14,7 +14,7 @@ namespace Veyrun {
 void ExplorationScreens::InstallTanSuoTools(InstallScope& scope) {
   VEYRUN_HOTFIX(&ExplorationScreens::InstallTanSuoTools, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::TanSuoWeiJieJumpPanel),
-                   TanSuoWeiJieJumpPanel::Describe());
+                   TanSuoWeiJieJumpPanel::Describe);
 #if VEYRUN_DEV_TOOLS
   TanSuoDevTools::Install(scope);
 #endif

@@ -380,13 +380,19 @@ Prefab::Node HuoBanTuJianProgress::Describe(const std::string& name) {
 
 void HuoBanTuJianProgress::RegisterRows(InstallScope& scope) {
   VEYRUN_HOTFIX(&HuoBanTuJianProgress::RegisterRows, scope);
-  Prefab::Register(scope, PathOf(kMenuBar), HuoBanTuJianProgressMenuBar::Describe());
-  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(1)), RowNode<HuoBanTuJianProgressHuoDeBar>(CodexMilestones::RowClass(1)));
-  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(2)), RowNode<HuoBanTuJianProgressWeiJieBar>(CodexMilestones::RowClass(2)));
-  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(3)), RowNode<HuoBanTuJianProgressXingBar>(CodexMilestones::RowClass(3)));
-  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(4)), RowNode<HuoBanTuJianProgressZhuangBeiBar>(CodexMilestones::RowClass(4)));
-  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(5)), RowNode<HuoBanTuJianProgressShenHuaBar>(CodexMilestones::RowClass(5)));
-  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(6)), RowNode<HuoBanTuJianProgressShouHuXingBar>(CodexMilestones::RowClass(6)));
+  Prefab::Register(scope, PathOf(kMenuBar), HuoBanTuJianProgressMenuBar::Describe);
+  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(1)),
+                   [] { return RowNode<HuoBanTuJianProgressHuoDeBar>(CodexMilestones::RowClass(1)); });
+  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(2)),
+                   [] { return RowNode<HuoBanTuJianProgressWeiJieBar>(CodexMilestones::RowClass(2)); });
+  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(3)),
+                   [] { return RowNode<HuoBanTuJianProgressXingBar>(CodexMilestones::RowClass(3)); });
+  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(4)),
+                   [] { return RowNode<HuoBanTuJianProgressZhuangBeiBar>(CodexMilestones::RowClass(4)); });
+  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(5)),
+                   [] { return RowNode<HuoBanTuJianProgressShenHuaBar>(CodexMilestones::RowClass(5)); });
+  Prefab::Register(scope, PathOf(CodexMilestones::RowClass(6)),
+                   [] { return RowNode<HuoBanTuJianProgressShouHuXingBar>(CodexMilestones::RowClass(6)); });
 }
 
 void HuoBanTuJianProgress::Start() {

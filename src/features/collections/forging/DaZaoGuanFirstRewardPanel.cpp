@@ -168,8 +168,8 @@ Prefab::Node DaZaoGuanFirstRewardPanel::DescribeLine() {
 
 void DaZaoGuanFirstRewardPanel::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&DaZaoGuanFirstRewardPanel::Install, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::DaZaoGuanFirstRewardPanel), Describe());
-  Prefab::Register(scope, kLinePath, DescribeLine());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::DaZaoGuanFirstRewardPanel), Describe);
+  Prefab::Register(scope, kLinePath, DescribeLine);
   // In place of the model's recording stand-ins while the scope lasts.
   static ChenLiePinScreensAnswer answer;
   scope.Set<ModelServices::ChenLiePinScreensSeam>(&answer);

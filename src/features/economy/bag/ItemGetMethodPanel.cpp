@@ -84,8 +84,8 @@ Prefab::Node ItemGetMethodPanel::Describe() {
 
 void ItemGetMethodPanel::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&ItemGetMethodPanel::Install, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ItemGetMethodPanel), Describe());
-  Prefab::Register(scope, ItemGetMethodBar::kPrefabPath, ItemGetMethodBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ItemGetMethodPanel), Describe);
+  Prefab::Register(scope, ItemGetMethodBar::kPrefabPath, ItemGetMethodBar::Describe);
   // In place of the recording stand-in while the scope lasts.
   static ItemGetMethodAnswer answer;
   scope.Set<ItemGetMethodSeam>(&answer);

@@ -13,17 +13,17 @@ namespace Veyrun::Recruit {
 
 void InstallLimitedEvents(InstallScope& scope) {
   VEYRUN_HOTFIX(&InstallLimitedEvents, scope);
-  auto screen = [&scope](int32_t id, Prefab::Node node) {
-    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(node));
+  auto screen = [&scope](int32_t id, Prefab::Describer describe) {
+    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(describe));
   };
-  screen(PANEL_ID::XianDingZhaoMuFuBenPanel, XianDingZhaoMuFuBenPanel::Describe());
-  Prefab::Register(scope, XianDingZhaoMuFuBenBar::kPrefabPath, XianDingZhaoMuFuBenBar::Describe());
-  screen(PANEL_ID::XianDingZhaoMuBuZhenTipPanel, XianDingZhaoMuBuZhenTipPanel::Describe());
-  screen(PANEL_ID::XianDingZhaoMuFuBenInfo1Panel, XianDingZhaoMuFuBenInfo1Panel::Describe());
-  screen(PANEL_ID::XianDingZhaoMuFuBenInfo2Panel, XianDingZhaoMuFuBenInfo2Panel::Describe());
-  screen(PANEL_ID::XianDingZhaoMuFuBenInfo3Panel, XianDingZhaoMuFuBenInfo3Panel::Describe());
-  screen(PANEL_ID::XianDingZhaoMuTaskPanel, XianDingZhaoMuTaskPanel::Describe());
-  Prefab::Register(scope, XianDingZhaoMuTaskBar::kPrefabPath, XianDingZhaoMuTaskBar::Describe());
+  screen(PANEL_ID::XianDingZhaoMuFuBenPanel, XianDingZhaoMuFuBenPanel::Describe);
+  Prefab::Register(scope, XianDingZhaoMuFuBenBar::kPrefabPath, XianDingZhaoMuFuBenBar::Describe);
+  screen(PANEL_ID::XianDingZhaoMuBuZhenTipPanel, XianDingZhaoMuBuZhenTipPanel::Describe);
+  screen(PANEL_ID::XianDingZhaoMuFuBenInfo1Panel, XianDingZhaoMuFuBenInfo1Panel::Describe);
+  screen(PANEL_ID::XianDingZhaoMuFuBenInfo2Panel, XianDingZhaoMuFuBenInfo2Panel::Describe);
+  screen(PANEL_ID::XianDingZhaoMuFuBenInfo3Panel, XianDingZhaoMuFuBenInfo3Panel::Describe);
+  screen(PANEL_ID::XianDingZhaoMuTaskPanel, XianDingZhaoMuTaskPanel::Describe);
+  Prefab::Register(scope, XianDingZhaoMuTaskBar::kPrefabPath, XianDingZhaoMuTaskBar::Describe);
 }
 
 }  // namespace Veyrun::Recruit

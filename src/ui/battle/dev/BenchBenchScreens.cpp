@@ -13,7 +13,7 @@ namespace Veyrun {
 
 void BenchScreens::InstallBench(InstallScope& scope) {
   VEYRUN_HOTFIX(&BenchScreens::InstallBench, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVPPanel), CeShiPVPPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVPPanel), CeShiPVPPanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -13,8 +13,8 @@ namespace Veyrun {
 
 void BenchScreens::InstallGM(InstallScope& scope) {
   VEYRUN_HOTFIX(&BenchScreens::InstallGM, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiGMCodePanel), CeShiGMCodePanel::Describe());
-  Prefab::Register(scope, CeShiGMCodePanel::kBarPath, CeShiGMCodeBar::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiGMCodePanel), CeShiGMCodePanel::Describe);
+  Prefab::Register(scope, CeShiGMCodePanel::kBarPath, CeShiGMCodeBar::Describe);
 }
 
 }  // namespace Veyrun

@@ -14,9 +14,9 @@ namespace Veyrun {
 
 void BenchScreens::InstallHero(InstallScope& scope) {
   VEYRUN_HOTFIX(&BenchScreens::InstallHero, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiShuXingPanel), CeShiShuXingPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiShuXingPanel), CeShiShuXingPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiShowDmgInBatPanel),
-                   CeShiShowDmgInBatPanel::Describe());
+                   CeShiShowDmgInBatPanel::Describe);
 }
 
 }  // namespace Veyrun

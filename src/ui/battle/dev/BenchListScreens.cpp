@@ -14,10 +14,9 @@ namespace Veyrun {
 
 void BenchScreens::InstallList(InstallScope& scope) {
   VEYRUN_HOTFIX(&BenchScreens::InstallList, scope);
-  Prefab::Register(scope, CeShiPVPHeroBar::kPrefabPath, CeShiPVPHeroBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVESelectPanel),
-                   CeShiPVESelectPanel::Describe());
-  Prefab::Register(scope, CeShiPVEHeroBar::kPrefabPath, CeShiPVEHeroBar::Describe());
+  Prefab::Register(scope, CeShiPVPHeroBar::kPrefabPath, CeShiPVPHeroBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiPVESelectPanel), CeShiPVESelectPanel::Describe);
+  Prefab::Register(scope, CeShiPVEHeroBar::kPrefabPath, CeShiPVEHeroBar::Describe);
 }
 
 }  // namespace Veyrun

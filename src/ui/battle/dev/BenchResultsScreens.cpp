@@ -14,8 +14,8 @@ namespace Veyrun {
 
 void BenchScreens::InstallResults(InstallScope& scope) {
   VEYRUN_HOTFIX(&BenchScreens::InstallResults, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiEnemySXPanel), CeShiEnemySXPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleCeShiResPanel), BattleCeShiResPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CeShiEnemySXPanel), CeShiEnemySXPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleCeShiResPanel), BattleCeShiResPanel::Describe);
 }
 
 }  // namespace Veyrun

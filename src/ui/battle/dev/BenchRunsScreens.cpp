@@ -14,8 +14,8 @@ namespace Veyrun {
 void BenchScreens::InstallRuns(InstallScope& scope) {
   VEYRUN_HOTFIX(&BenchScreens::InstallRuns, scope);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XuNiZhanDouTongJiPanel),
-                   XuNiZhanDouTongJiPanel::Describe());
-  Prefab::Register(scope, XuNiZhanDouTongJiBar::kPrefabPath, XuNiZhanDouTongJiBar::Describe());
+                   XuNiZhanDouTongJiPanel::Describe);
+  Prefab::Register(scope, XuNiZhanDouTongJiBar::kPrefabPath, XuNiZhanDouTongJiBar::Describe);
 }
 
 }  // namespace Veyrun

@@ -170,13 +170,15 @@ void BuZhenHeroListXueZhanCell::BtnClick(Engine::GameObject* btn) {
 
 void BuZhenModeRows::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&BuZhenModeRows::Install, scope);
-  const auto add = [&scope](int32_t type, Prefab::Node row) {
-    Prefab::Register(scope, BuZhenHeroList::RowTemplate(type), std::move(row));
+  const auto add = [&scope](int32_t type, Prefab::Describer describe) {
+    Prefab::Register(scope, BuZhenHeroList::RowTemplate(type), std::move(describe));
   };
-  add(BattleTypeDefine::SHENYUAN, Row<BuZhenHeroListShenYuanCell>(BattleTypeDefine::SHENYUAN));
-  add(BattleTypeDefine::JINJIESHILIAN, Row<BuZhenHeroJinJieShiLianCell>(BattleTypeDefine::JINJIESHILIAN));
-  add(BattleTypeDefine::WEIMIANZHANYUXUAN, Row<BuZhenHeroListWeiMianZhanCell>(BattleTypeDefine::WEIMIANZHANYUXUAN));
-  add(BattleTypeDefine::XUEZHAN, Row<BuZhenHeroListXueZhanCell>(BattleTypeDefine::XUEZHAN));
+  add(BattleTypeDefine::SHENYUAN, [] { return Row<BuZhenHeroListShenYuanCell>(BattleTypeDefine::SHENYUAN); });
+  add(BattleTypeDefine::JINJIESHILIAN,
+      [] { return Row<BuZhenHeroJinJieShiLianCell>(BattleTypeDefine::JINJIESHILIAN); });
+  add(BattleTypeDefine::WEIMIANZHANYUXUAN,
+      [] { return Row<BuZhenHeroListWeiMianZhanCell>(BattleTypeDefine::WEIMIANZHANYUXUAN); });
+  add(BattleTypeDefine::XUEZHAN, [] { return Row<BuZhenHeroListXueZhanCell>(BattleTypeDefine::XUEZHAN); });
 }
 
 }  // namespace Veyrun

@@ -511,7 +511,7 @@ std::vector<Prefab::Node> BuZhenSkillList::Parts() {
 
 void BuZhenSkillList::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&BuZhenSkillList::Install, scope);
-  Prefab::Register(scope, BuZhenSkillListBar::kPrefabPath, BuZhenSkillListBar::Describe());
+  Prefab::Register(scope, BuZhenSkillListBar::kPrefabPath, BuZhenSkillListBar::Describe);
 }
 
 }  // namespace Veyrun

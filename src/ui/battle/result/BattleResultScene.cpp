@@ -74,7 +74,7 @@ void LoadUnder(BattleResultScene* scene, const std::string& path, Engine::Transf
 
 void BattleResultScene::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&BattleResultScene::Install, scope);
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BattleResultScene), Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BattleResultScene), Describe);
 }
 
 Prefab::Node BattleResultScene::Describe() {

@@ -13,11 +13,11 @@ namespace Veyrun {
 
 void ResultScreens::InstallFail(InstallScope& scope) {
   VEYRUN_HOTFIX(&ResultScreens::InstallFail, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleFailPanel), BattleFailPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleResultPanel), BattleResultPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleFailPanel), BattleFailPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleResultPanel), BattleResultPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleMVPSettingPanel),
-                   BattleMVPSettingPanel::Describe());
-  Prefab::Register(scope, BattleMVPSettingBar::kPrefabPath, BattleMVPSettingBar::Describe());
+                   BattleMVPSettingPanel::Describe);
+  Prefab::Register(scope, BattleMVPSettingBar::kPrefabPath, BattleMVPSettingBar::Describe);
 }
 
 }  // namespace Veyrun

@@ -12,8 +12,8 @@ namespace Veyrun {
 
 void ResultScreens::InstallSimple(InstallScope& scope) {
   VEYRUN_HOTFIX(&ResultScreens::InstallSimple, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleSimplePanel), BattleSimplePanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleSimRewPanel), BattleSimRewPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleSimplePanel), BattleSimplePanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleSimRewPanel), BattleSimRewPanel::Describe);
 }
 
 }  // namespace Veyrun

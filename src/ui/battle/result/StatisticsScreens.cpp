@@ -13,18 +13,18 @@ namespace Veyrun {
 
 void ResultScreens::InstallStatistics(InstallScope& scope) {
   VEYRUN_HOTFIX(&ResultScreens::InstallStatistics, scope);
-  auto screen = [&scope](int32_t id, Prefab::Node description) {
-    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(description));
+  auto screen = [&scope](int32_t id, Prefab::Describer describe) {
+    Prefab::Register(scope, PanelCatalogue::GetPanelString(id), std::move(describe));
   };
-  screen(PANEL_ID::BattleLogPanel, BattleLogPanel::Describe());
-  screen(PANEL_ID::BattleLogShowDmgPanel, BattleLogShowDmgPanel::Describe());
-  screen(PANEL_ID::BattleInfoPanel, BattleInfoPanel::Describe());
-  Prefab::Register(scope, BattleLogBar::kPrefabPath, BattleLogBar::Describe("BattleLogBar"));
+  screen(PANEL_ID::BattleLogPanel, BattleLogPanel::Describe);
+  screen(PANEL_ID::BattleLogShowDmgPanel, BattleLogShowDmgPanel::Describe);
+  screen(PANEL_ID::BattleInfoPanel, BattleInfoPanel::Describe);
+  Prefab::Register(scope, BattleLogBar::kPrefabPath, [] { return BattleLogBar::Describe("BattleLogBar"); });
   BattleInfoScene::Install(scope);
 #if VEYRUN_DEV_TOOLS
-  screen(PANEL_ID::BattleCeShiLogPanel, BattleCeShiLogPanel::Describe());
-  screen(PANEL_ID::BattleCeShiShowDmgPanel, BattleCeShiShowDmgPanel::Describe());
-  Prefab::Register(scope, BattleLogBar::kCeShiPrefabPath, BattleLogBar::Describe("BattleCeShiLogBar"));
+  screen(PANEL_ID::BattleCeShiLogPanel, BattleCeShiLogPanel::Describe);
+  screen(PANEL_ID::BattleCeShiShowDmgPanel, BattleCeShiShowDmgPanel::Describe);
+  Prefab::Register(scope, BattleLogBar::kCeShiPrefabPath, [] { return BattleLogBar::Describe("BattleCeShiLogBar"); });
 #endif
 }
 

@@ -11,8 +11,8 @@ namespace Veyrun {
 
 void ResultScreens::InstallWin(InstallScope& scope) {
   VEYRUN_HOTFIX(&ResultScreens::InstallWin, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleWinPanel), BattleWinPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CheckBattlePanel), CheckBattlePanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::BattleWinPanel), BattleWinPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CheckBattlePanel), CheckBattlePanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -23,21 +23,21 @@ namespace Veyrun {
 
 void ArtifactScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&ArtifactScreens::Install, scope);
-  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kShenQiPage], HeroShenQiComponent::Describe());
+  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kShenQiPage], HeroShenQiComponent::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShenQiJinJieConfirmPanel),
-                   HeroShenQiJinJieConfirmPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShenQiZhuanJiPanel), ShenQiZhuanJiPanel::Describe());
+                   HeroShenQiJinJieConfirmPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShenQiZhuanJiPanel), ShenQiZhuanJiPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShenQiSkillInfoPanel),
-                   HeroShenQiSkillInfoPanel::Describe());
-  Prefab::Register(scope, HeroShenQiSkillInfoBar::kPrefabPath, HeroShenQiSkillInfoBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShenQiPanel), HeroShenQiPanel::Describe());
-  Prefab::Register(scope, HeroShenQiPanel::kRowPath, HeroShenQiPanel::DescribeRow());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShenQiTaskPanel), ShenQiTaskPanel::Describe());
-  Prefab::Register(scope, ShenQiTaskBar::kPrefabPath, ShenQiTaskBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShenQiConfirmPanel), ShenQiConfirmPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShenQiGetPanel), HeroShenQiGetPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroShenQiScene), HeroShenQiScene::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroShenQiGetScene), HeroShenQiGetScene::Describe());
+                   HeroShenQiSkillInfoPanel::Describe);
+  Prefab::Register(scope, HeroShenQiSkillInfoBar::kPrefabPath, HeroShenQiSkillInfoBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShenQiPanel), HeroShenQiPanel::Describe);
+  Prefab::Register(scope, HeroShenQiPanel::kRowPath, HeroShenQiPanel::DescribeRow);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShenQiTaskPanel), ShenQiTaskPanel::Describe);
+  Prefab::Register(scope, ShenQiTaskBar::kPrefabPath, ShenQiTaskBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShenQiConfirmPanel), ShenQiConfirmPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShenQiGetPanel), HeroShenQiGetPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroShenQiScene), HeroShenQiScene::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroShenQiGetScene), HeroShenQiGetScene::Describe);
 }
 
 }  // namespace Veyrun

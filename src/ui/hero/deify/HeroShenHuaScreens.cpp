@@ -15,10 +15,10 @@ namespace Veyrun {
 
 void HeroShenHuaScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&HeroShenHuaScreens::Install, scope);
-  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kShenHuaPage], HeroShenHuaComponent::Describe());
+  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kShenHuaPage], HeroShenHuaComponent::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShenHuaJinJieConfirmPanel),
-                   HeroShenHuaJinJieConfirmPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroShenHuaScene), HeroShenHuaScene::Describe());
+                   HeroShenHuaJinJieConfirmPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HeroShenHuaScene), HeroShenHuaScene::Describe);
 }
 
 }  // namespace Veyrun

@@ -15,11 +15,11 @@ namespace Veyrun {
 
 void EquipScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&EquipScreens::Install, scope);
-  Prefab::Register(scope, HeroPanel::kPagePaths[1], HeroEquipComponent::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::EquipPanel), EquipPanel::Describe());
+  Prefab::Register(scope, HeroPanel::kPagePaths[1], HeroEquipComponent::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::EquipPanel), EquipPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroEquipJinJieConfirmPanel),
-                   HeroEquipJinJieConfirmPanel::Describe());
-  Prefab::Register(scope, EquipAttBar::kPrefabPath, EquipAttBar::Describe());
+                   HeroEquipJinJieConfirmPanel::Describe);
+  Prefab::Register(scope, EquipAttBar::kPrefabPath, EquipAttBar::Describe);
 }
 
 }  // namespace Veyrun

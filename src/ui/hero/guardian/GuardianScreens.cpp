@@ -19,18 +19,18 @@
 namespace Veyrun {
 void GuardianScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&GuardianScreens::Install, scope);
-  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kShenGePage], HeroShouHuXingComponent::Describe());
+  Prefab::Register(scope, HeroPanel::kPagePaths[HeroPanel::kShenGePage], HeroShouHuXingComponent::Describe);
   for (int32_t tier = 0; tier < HeroShouHuXingPageComponent::kMapCount; ++tier)
-    Prefab::Register(scope, HeroShouHuXingPageComponent::PrefabPath(tier),
-                     HeroShouHuXingPageComponent::Describe(HeroShouHuXingPageComponent::NodesOf(tier)));
+    Prefab::Register(scope, HeroShouHuXingPageComponent::PrefabPath(tier), [tier] {
+      return HeroShouHuXingPageComponent::Describe(HeroShouHuXingPageComponent::NodesOf(tier));
+    });
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShouHuXingConfirmPanel),
-                   HeroShouHuXingConfirmPanel::Describe());
+                   HeroShouHuXingConfirmPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShouHuXingTuPoSuccessPanel),
-                   HeroShouHuXingTuPoSuccessPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShouHuXingPanel),
-                   HeroShouHuXingPanel::Describe());
+                   HeroShouHuXingTuPoSuccessPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroShouHuXingPanel), HeroShouHuXingPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ShenGeBattleWinPanel),
-                   ShenGeBattleWinPanel::Describe());
+                   ShenGeBattleWinPanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -37,10 +37,10 @@ void HeroZhuanJiJump::Create(Engine::GameObject* panel, int32_t heroId) {
 void HeroInfoScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&HeroInfoScreens::Install, scope);
   static HeroZhuanJiJump jump;
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroZhuanJiPanel), HeroZhuanJiPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroQingYiPanel), HeroQingYiPanel::Describe());
-  Prefab::Register(scope, PartnerIntroductionPanel::kPrefabPath, PartnerIntroductionPanel::Describe());
-  Prefab::Register(scope, PartnerRecommendationCell::kPrefabPath, PartnerRecommendationCell::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroZhuanJiPanel), HeroZhuanJiPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroQingYiPanel), HeroQingYiPanel::Describe);
+  Prefab::Register(scope, PartnerIntroductionPanel::kPrefabPath, PartnerIntroductionPanel::Describe);
+  Prefab::Register(scope, PartnerRecommendationCell::kPrefabPath, PartnerRecommendationCell::Describe);
   scope.Set<HeroBiographySetUpSeam>(&jump);
 }
 

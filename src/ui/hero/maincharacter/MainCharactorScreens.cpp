@@ -20,16 +20,16 @@ namespace Veyrun {
 
 void MainCharactorScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainCharactorScreens::Install, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainCharactorPanel), MainCharactorPanel::Describe());
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::MainCharactorScene), MainCharactorScene::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainCharactorPanel), MainCharactorPanel::Describe);
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::MainCharactorScene), MainCharactorScene::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainWeiJieUpResultPanel),
-                   MainWeiJieUpResultPanel::Describe());
-  Prefab::Register(scope, MainWeiJieSystemOpenIcon::kPrefabPath, MainWeiJieSystemOpenIcon::Describe());
+                   MainWeiJieUpResultPanel::Describe);
+  Prefab::Register(scope, MainWeiJieSystemOpenIcon::kPrefabPath, MainWeiJieSystemOpenIcon::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainWeiJieUpSkillInfoPanel),
-                   MainWeiJieUpSkillInfoPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::OpenSystemTipPanel), OpenSystemTipPanel::Describe());
+                   MainWeiJieUpSkillInfoPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::OpenSystemTipPanel), OpenSystemTipPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::WeiJieTargetTipPanel),
-                   WeiJieTargetTipPanel::Describe());
+                   WeiJieTargetTipPanel::Describe);
 }
 
 template class Seam<IMainCharactorNeighbours, StandIns::MainCharactorNeighbours>;

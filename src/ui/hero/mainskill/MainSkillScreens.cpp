@@ -15,17 +15,23 @@ namespace Veyrun {
 
 void MainSkillScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainSkillScreens::Install, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillPanel2), MainSkillPanel2::Describe());
-  Prefab::Register(scope, MainSkillCell::kPrefabPath, MainSkillCell::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillPanel), MainSkillPanel::Describe());
-  Prefab::Register(scope, MainSkillBar::kPrefabPath, MainSkillBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillInfoPanel), MainSkillInfoPanel::Describe());
-  Prefab::Register(scope, MainSkillInfoBar::kPrefabPath, MainSkillInfoBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SkillPreviewPanel), SkillPreviewPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillPanel2), MainSkillPanel2::Describe);
+  Prefab::Register(scope, MainSkillCell::kPrefabPath, MainSkillCell::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillPanel), MainSkillPanel::Describe);
+  Prefab::Register(scope, MainSkillBar::kPrefabPath, MainSkillBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillInfoPanel), MainSkillInfoPanel::Describe);
+  Prefab::Register(scope, MainSkillInfoBar::kPrefabPath, MainSkillInfoBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::SkillPreviewPanel), SkillPreviewPanel::Describe);
   // The current stage stands out; passed and coming stages are muted.
-  Prefab::Register(scope, SkillPreviewBar::kCurrentPath, SkillPreviewBar::Describe("SkillPreviewBar1", {1, 0.93f, 0.8f, 1}));
-  Prefab::Register(scope, SkillPreviewBar::kPassedPath, SkillPreviewBar::Describe("SkillPreviewBar2", {0.7f, 0.7f, 0.7f, 1}));
-  Prefab::Register(scope, SkillPreviewBar::kAheadPath, SkillPreviewBar::Describe("SkillPreviewBar3", {0.5f, 0.5f, 0.5f, 1}));
+  Prefab::Register(scope, SkillPreviewBar::kCurrentPath, [] {
+    return SkillPreviewBar::Describe("SkillPreviewBar1", {1, 0.93f, 0.8f, 1});
+  });
+  Prefab::Register(scope, SkillPreviewBar::kPassedPath, [] {
+    return SkillPreviewBar::Describe("SkillPreviewBar2", {0.7f, 0.7f, 0.7f, 1});
+  });
+  Prefab::Register(scope, SkillPreviewBar::kAheadPath, [] {
+    return SkillPreviewBar::Describe("SkillPreviewBar3", {0.5f, 0.5f, 0.5f, 1});
+  });
 }
 
 }  // namespace Veyrun

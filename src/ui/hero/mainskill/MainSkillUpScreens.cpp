@@ -14,13 +14,13 @@ namespace Veyrun {
 
 void MainSkillUpScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainSkillUpScreens::Install, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillUpPanel), MainSkillUpPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillUpPanel), MainSkillUpPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillUpConfirmPanel),
-                   MainSkillUpConfirmPanel::Describe());
+                   MainSkillUpConfirmPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MainSkillUpResultPanel),
-                   MainSkillUpResultPanel::Describe());
+                   MainSkillUpResultPanel::Describe);
   // Placed nowhere yet; registered so a screen can.
-  Prefab::Register(scope, MainSkillLevelUpCell::kPrefabPath, MainSkillLevelUpCell::Describe());
+  Prefab::Register(scope, MainSkillLevelUpCell::kPrefabPath, MainSkillLevelUpCell::Describe);
 }
 
 }  // namespace Veyrun

@@ -17,14 +17,14 @@ namespace Veyrun {
 
 void HeroSkillScreens::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&HeroSkillScreens::Install, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSkillPanel), HeroSkillPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSkillPanel), HeroSkillPanel::Describe);
   Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSkillPreviewPanel),
-                   HeroSkillPreviewPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSkillInfoPanel), HeroSkillInfoPanel::Describe());
-  Prefab::Register(scope, HeroSkillEffectBar::kPrefabPath, HeroSkillEffectBar::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroChaKanPanel), HeroChaKanPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroGongLvePanel), HeroGongLvePanel::Describe());
-  Prefab::Register(scope, HeroGongLveCell::kPrefabPath, HeroGongLveCell::Describe());
+                   HeroSkillPreviewPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroSkillInfoPanel), HeroSkillInfoPanel::Describe);
+  Prefab::Register(scope, HeroSkillEffectBar::kPrefabPath, HeroSkillEffectBar::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroChaKanPanel), HeroChaKanPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HeroGongLvePanel), HeroGongLvePanel::Describe);
+  Prefab::Register(scope, HeroGongLveCell::kPrefabPath, HeroGongLveCell::Describe);
 }
 
 }  // namespace Veyrun

@@ -11,7 +11,7 @@ namespace Veyrun {
 
 void MainScreens::InstallActiveMenu(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallActiveMenu, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ActiveMenuPanel), ActiveMenuPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::ActiveMenuPanel), ActiveMenuPanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -10,7 +10,7 @@ namespace Veyrun {
 
 void MainScreens::InstallXianShiActive(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallXianShiActive, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianShiActivePanel), XianShiActivePanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::XianShiActivePanel), XianShiActivePanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -18,8 +18,8 @@ void MainScreens::InstallBiaoQing(InstallScope& scope) {
   // The simple chat strip and the chat-log button are nested by the screens that carry them
   // (ChatSimpleComponent::Describe, BtnSaveChatLog::Describe; the battle screen's strip is handed
   // over with the chat window).
-  Prefab::Register(scope, BiaoQingPanel::kPrefabPath, BiaoQingPanel::Describe());
-  Prefab::Register(scope, BiaoQingBar::kPrefabPath, BiaoQingBar::Describe());
+  Prefab::Register(scope, BiaoQingPanel::kPrefabPath, BiaoQingPanel::Describe);
+  Prefab::Register(scope, BiaoQingBar::kPrefabPath, BiaoQingBar::Describe);
 }
 
 }  // namespace Veyrun

@@ -14,7 +14,8 @@ void MainScreens::InstallChatBar(InstallScope& scope) {
     Ui::Atlases::Declare(ChatBar::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(ChatBar::kAtlas); });
   }
-  for (int type = 0; type < 4; ++type) Prefab::Register(scope, ChatBar::kPrefabPaths[type], ChatBar::Describe(type));
+  for (int type = 0; type < 4; ++type)
+    Prefab::Register(scope, ChatBar::kPrefabPaths[type], [type] { return ChatBar::Describe(type); });
 }
 
 }  // namespace Veyrun

@@ -8,7 +8,7 @@ namespace Veyrun {
 
 void MainScreens::InstallChatDesc(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallChatDesc, scope);
-  Prefab::Register(scope, ChatDescSorter::kPrefabPath, ChatDescSorter::Describe());
+  Prefab::Register(scope, ChatDescSorter::kPrefabPath, ChatDescSorter::Describe);
 }
 
 }  // namespace Veyrun

@@ -18,8 +18,8 @@ void MainScreens::InstallChatPanel(InstallScope& scope) {
     Ui::Atlases::Declare(ChatPanel::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(ChatPanel::kAtlas); });
   }
-  Prefab::Register(scope, ChatPanel::kPrefabPath, ChatPanel::Describe());
-  Prefab::Register(scope, ChatChannelBar::kPrefabPath, ChatChannelBar::Describe());
+  Prefab::Register(scope, ChatPanel::kPrefabPath, ChatPanel::Describe);
+  Prefab::Register(scope, ChatChannelBar::kPrefabPath, ChatChannelBar::Describe);
   // The battle screen, a layer below, carries the chat strip through this hand-over; the other
   // screens that carry it nest its description themselves.
   BattleChatStrip::Set(scope, &ChatSimpleComponent::Describe);

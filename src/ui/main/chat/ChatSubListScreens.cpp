@@ -16,8 +16,8 @@ void MainScreens::InstallChatSubList(InstallScope& scope) {
     Ui::Atlases::Declare(ChatBar::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(ChatBar::kAtlas); });
   }
-  Prefab::Register(scope, ChatSubListPanel::kPrefabPath, ChatSubListPanel::Describe());
-  Prefab::Register(scope, PersonalInfoPanel::kPrefabPath, PersonalInfoPanel::Describe());
+  Prefab::Register(scope, ChatSubListPanel::kPrefabPath, ChatSubListPanel::Describe);
+  Prefab::Register(scope, PersonalInfoPanel::kPrefabPath, PersonalInfoPanel::Describe);
 }
 
 }  // namespace Veyrun

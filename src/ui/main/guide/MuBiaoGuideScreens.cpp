@@ -14,7 +14,7 @@ namespace Veyrun {
 
 void MainScreens::InstallMuBiaoGuide(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallMuBiaoGuide, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MuBiaoGuidePanel), MuBiaoGuidePanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::MuBiaoGuidePanel), MuBiaoGuidePanel::Describe);
   // Every tap delivered outside a tutorial step's block reaches the guide after its own handler.
   auto previous = std::exchange(UiToolkit::checks().muBiaoGuide, &MuBiaoGuidePanel::CheckClick);
   scope.OnEnd([previous = std::move(previous)] { UiToolkit::checks().muBiaoGuide = previous; });

@@ -16,7 +16,7 @@ void MainScreens::InstallMuBiaoTask(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(MuBiaoTaskComponent::kAtlas); });
   }
   // The main panel nests the widget in its own layout; this is the widget on its own.
-  Prefab::Register(scope, MuBiaoTaskComponent::kPrefabPath, MuBiaoTaskComponent::Describe());
+  Prefab::Register(scope, MuBiaoTaskComponent::kPrefabPath, MuBiaoTaskComponent::Describe);
 }
 
 }  // namespace Veyrun

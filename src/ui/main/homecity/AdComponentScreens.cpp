@@ -28,8 +28,8 @@ Prefab::Node DescribeSelect() {
 
 void MainScreens::InstallAdComponent(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallAdComponent, scope);
-  Prefab::Register(scope, AdComponent::kCellPath, AdCell::Describe());
-  Prefab::Register(scope, AdComponent::kSelectPath, DescribeSelect());
+  Prefab::Register(scope, AdComponent::kCellPath, AdCell::Describe);
+  Prefab::Register(scope, AdComponent::kSelectPath, DescribeSelect);
 }
 
 }  // namespace Veyrun

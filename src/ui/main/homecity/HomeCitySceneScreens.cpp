@@ -66,7 +66,7 @@ Prefab::Node DefaultCity() {
 
 void MainScreens::InstallHomeCityScene(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallHomeCityScene, scope);
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HomeCityScene), DefaultCity());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::HomeCityScene), DefaultCity);
 }
 
 }  // namespace Veyrun

@@ -23,7 +23,8 @@ void MainScreens::InstallHomeCity(InstallScope& scope) {
     Ui::Atlases::Declare(ChatPanel::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(ChatPanel::kAtlas); });
   }
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HomeCityPanel), HomeCityPanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::HomeCityPanel),
+                   [] { return HomeCityPanel::Describe(); });
 }
 
 }  // namespace Veyrun

@@ -12,8 +12,8 @@ namespace Veyrun {
 
 void MainScreens::InstallStartJuQing(InstallScope& scope) {
   VEYRUN_HOTFIX(&MainScreens::InstallStartJuQing, scope);
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::StartJuQingPanel), StartJuQingPanel::Describe());
-  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CreateRolePanel), CreateRolePanel::Describe());
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::StartJuQingPanel), StartJuQingPanel::Describe);
+  Prefab::Register(scope, PanelCatalogue::GetPanelString(PANEL_ID::CreateRolePanel), CreateRolePanel::Describe);
 }
 
 }  // namespace Veyrun

@@ -16,7 +16,7 @@ void MainScreens::InstallRoleInfoBar(InstallScope& scope) {
     scope.OnEnd([] { Ui::Atlases::Forget(RoleInfoBar::kAtlas); });
   }
   // The stamina cell is nested by the screens that carry it (TiLiCell::Describe).
-  Prefab::Register(scope, RoleInfoBar::kPrefabPath, RoleInfoBar::Describe());
+  Prefab::Register(scope, RoleInfoBar::kPrefabPath, RoleInfoBar::Describe);
 }
 
 }  // namespace Veyrun

@@ -128,12 +128,13 @@ Prefab::Node BuZhenScene::Describe() {
 void BuZhenScene::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&BuZhenScene::Install, scope);
   ObjectLayer();
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BuZhenScene), Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BuZhenScene), Describe);
   using namespace Prefab;
-  Prefab::Register(scope, BuZhenTargetLine::kPrefabPath,
-                   Node("BuZhenTargetLine")
-                       .Add(Script<BuZhenTargetLine>())
-                       .Add(Script<Engine::LineRenderer>(), &BuZhenTargetLine::lineRenderer));
+  Prefab::Register(scope, BuZhenTargetLine::kPrefabPath, [] {
+    return Node("BuZhenTargetLine")
+        .Add(Script<BuZhenTargetLine>())
+        .Add(Script<Engine::LineRenderer>(), &BuZhenTargetLine::lineRenderer);
+  });
 }
 
 void BuZhenScene::Awake() {

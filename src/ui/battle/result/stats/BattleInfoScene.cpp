@@ -48,7 +48,7 @@ Prefab::Node DescribeCell(int32_t x, int32_t y) {
 
 void BattleInfoScene::Install(InstallScope& scope) {
   VEYRUN_HOTFIX(&BattleInfoScene::Install, scope);
-  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BattleInfoScene), Describe());
+  Prefab::Register(scope, SceneIds::GetSceneString(Scenes::BattleInfoScene), Describe);
 }
 
 Prefab::Node BattleInfoScene::Describe() {
