@@ -434,8 +434,14 @@ bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_v
     return false;
   }
   if (watch)
-    if (const Json* tree = obj.TreeValue())
+    if (const Json* tree = obj.TreeValue()) {
       for (const FieldSpec& f : fields) watch->Expected(*tree, f.key, f.kind);
+      // A key no field names is one the record's own code reads (Also): it is looked up here.
+      for (size_t k = 0; k < keys.size(); ++k)
+        if (std::none_of(fields.begin(), fields.end(),
+                         [k](const FieldSpec& f) { return static_cast<size_t>(f.slot) == k; }))
+          watch->Looked(*tree, keys[k]);
+    }
   // The keys' values are found straight into the caller's room when it wants them.
   KeyValues room(keyValues ? 0 : keys.size());
   JsonView* found = keyValues ? keyValues : room.data();
