@@ -94,6 +94,29 @@ void StoreScalar(JsonKind kind, const Scalar& v, void* out) {
   }
 }
 
+// StoreScalar of a value that ScalarFits, in one look at the kind: false, writing nothing, when
+// the value does not fit. A record's read takes this road for each of its scalars.
+[[gnu::always_inline]] inline bool StoreFitting(JsonKind kind, const Scalar& v, void* out) {
+  switch (kind) {
+    case JsonKind::Int32:
+      if (!v.WholeIn(kI32Min, kI32Max)) return false;
+      *static_cast<int32_t*>(out) = static_cast<int32_t>(v.whole);
+      return true;
+    case JsonKind::Int64:
+      if (!v.WholeIn(kI64Min, kI64Max)) return false;
+      *static_cast<int64_t*>(out) = v.whole;
+      return true;
+    case JsonKind::Text:
+      if (v.type != Type::Text) return false;
+      static_cast<std::string*>(out)->assign(v.text);
+      return true;
+    default:
+      if (!ScalarFits(kind, v)) return false;
+      StoreScalar(kind, v, out);
+      return true;
+  }
+}
+
 // The elements of the list `v` of `kind` into the member at `out`, those `take(i, e)` accepts;
 // `zero(i, e)` tells where a 0 goes in their place.
 template <class Take, class Zero>
@@ -464,11 +487,7 @@ bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_v
     // or a list of readable elements that runs in step with none.
     if (value) {
       if (ElementKind(f.kind) == f.kind) {
-        const Scalar scalar = value.Decode();
-        if (ScalarFits(f.kind, scalar)) {
-          StoreScalar(f.kind, scalar, out[i]);
-          continue;
-        }
+        if (StoreFitting(f.kind, value.Decode(), out[i])) continue;
       } else if (f.step < 0 && value.is_array() && StoreEvery(f.kind, value, out[i])) {
         continue;
       }
