@@ -94,6 +94,29 @@ void StoreScalar(JsonKind kind, const Scalar& v, void* out) {
   }
 }
 
+// StoreScalar of a value that ScalarFits, in one look at the kind: false, writing nothing, when
+// the value does not fit. A record's read takes this road for each of its scalars.
+[[gnu::always_inline]] inline bool StoreFitting(JsonKind kind, const Scalar& v, void* out) {
+  switch (kind) {
+    case JsonKind::Int32:
+      if (!v.WholeIn(kI32Min, kI32Max)) return false;
+      *static_cast<int32_t*>(out) = static_cast<int32_t>(v.whole);
+      return true;
+    case JsonKind::Int64:
+      if (!v.WholeIn(kI64Min, kI64Max)) return false;
+      *static_cast<int64_t*>(out) = v.whole;
+      return true;
+    case JsonKind::Text:
+      if (v.type != Type::Text) return false;
+      static_cast<std::string*>(out)->assign(v.text);
+      return true;
+    default:
+      if (!ScalarFits(kind, v)) return false;
+      StoreScalar(kind, v, out);
+      return true;
+  }
+}
+
 // The elements of the list `v` of `kind` into the member at `out`, those `take(i, e)` accepts;
 // `zero(i, e)` tells where a 0 goes in their place.
 template <class Take, class Zero>
@@ -350,25 +373,16 @@ bool ReadPresent(const JsonView& value, std::string_view key, JsonKind kind, voi
   return ReadValue(kind, value, out, key, notes, leaveOut);
 }
 
-// The value of each field's key in `obj` (absent when missing), from one pass over its members;
-// the last of a repeated key, as Find gives it. `keys` holds each key once, a field's `slot`
-// naming its own; `found` has room for them.
-void ValuesOf(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
-              JsonView* found, JsonView* values) {
-  obj.FindKeys(keys.data(), keys.size(), found);
-  for (size_t i = 0; i < fields.size(); ++i) values[i] = found[static_cast<size_t>(fields[i].slot)];
-}
-
-bool IdsAmong(std::span<const FieldSpec> fields, const JsonView* values, std::string* notes) {
+bool IdsAmong(std::span<const FieldSpec> fields, const JsonView* found, std::string* notes) {
   std::string why;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    const FieldSpec& f = fields[i];
+  for (const FieldSpec& f : fields) {
     if (f.presence != JsonPresence::Id) continue;
-    if (!values[i]) {
+    const JsonView& value = found[static_cast<size_t>(f.slot)];
+    if (!value) {
       Note(notes, "key \"" + std::string(f.key) + "\" missing");
       return false;
     }
-    if (!Check(f.kind, values[i], &why)) {
+    if (!Check(f.kind, value, &why)) {
       Note(notes, "key \"" + std::string(f.key) + "\": " + why);
       return false;
     }
@@ -376,29 +390,33 @@ bool IdsAmong(std::span<const FieldSpec> fields, const JsonView* values, std::st
   return true;
 }
 
-// Room for the values of a record's fields and of its keys: on the stack for the usual layouts,
-// only as many made as there are fields.
-class FieldValues {
+// Room for the values of a record's keys (each absent until found): on the stack for the usual
+// layouts. A field reads its key's value through its slot.
+class KeyValues {
  public:
-  FieldValues(size_t keys, size_t fields) : keys_(keys), n_(keys + fields) {
-    if (n_ > kOnStack) heap_.resize(n_);
+  explicit KeyValues(size_t keys) {
+    if (keys > kOnStack) heap_.resize(keys);
     else
-      for (size_t i = 0; i < n_; ++i) new (&stack_[i * sizeof(JsonView)]) JsonView();
+      for (size_t i = 0; i < keys; ++i) new (&stack_[i * sizeof(JsonView)]) JsonView();
   }
-  FieldValues(const FieldValues&) = delete;
-  FieldValues& operator=(const FieldValues&) = delete;
-  // The keys' values, then the fields'.
-  JsonView* keys() { return heap_.empty() ? reinterpret_cast<JsonView*>(stack_) : heap_.data(); }
-  JsonView* fields() { return keys() + keys_; }
+  KeyValues(const KeyValues&) = delete;
+  KeyValues& operator=(const KeyValues&) = delete;
+  JsonView* data() { return heap_.empty() ? reinterpret_cast<JsonView*>(stack_) : heap_.data(); }
 
  private:
-  static constexpr size_t kOnStack = 96;
-  size_t keys_;
-  size_t n_;
+  static constexpr size_t kOnStack = 48;
   alignas(JsonView) unsigned char stack_[kOnStack * sizeof(JsonView)];
   std::vector<JsonView> heap_;
 };
 static_assert(std::is_trivially_destructible_v<JsonView>);
+
+// A tree's object is asked as one, so a watcher hears of it (IsObject); the document's directly.
+bool ObjectForWatch(const JsonView& obj, JsonReadWatch* watch) {
+  const Json* tree = obj.TreeValue();
+  if (!tree) return obj.is_object();
+  if (watch) watch->Shaped(*tree, false);
+  return tree->is_object();
+}
 
 }  // namespace
 
@@ -422,48 +440,60 @@ bool ReadFound(const JsonView& value, std::string_view key, JsonKind kind, void*
 
 bool IdsReadable(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, const JsonView& obj,
                  std::string* notes) {
-  if (!IsObject(obj)) {
+  if (!ObjectForWatch(obj, JsonReadWatchSeam::Current())) {
     Note(notes, "not a JSON object");
     return false;
   }
-  FieldValues room(keys.size(), fields.size());
-  ValuesOf(fields, keys, obj, room.keys(), room.fields());
-  return IdsAmong(fields, room.fields(), notes);
+  KeyValues found(keys.size());
+  obj.FindKeys(keys.data(), keys.size(), found.data());
+  return IdsAmong(fields, found.data(), notes);
 }
 
 bool ReadRecord(std::span<const FieldSpec> fields, std::span<const std::string_view> keys, int8_t steps,
                 void* const* out, const JsonView& obj, std::string* notes, JsonView* keyValues) {
-  if (!IsObject(obj)) {
+  JsonReadWatch* watch = JsonReadWatchSeam::Current();
+  if (!ObjectForWatch(obj, watch)) {
     Note(notes, "not a JSON object");
     return false;
   }
-  if (JsonReadWatch* watch = JsonReadWatchSeam::Current())
-    if (const Json* tree = obj.TreeValue())
+  if (watch)
+    if (const Json* tree = obj.TreeValue()) {
       for (const FieldSpec& f : fields) watch->Expected(*tree, f.key, f.kind);
-  FieldValues room(keys.size(), fields.size());
-  JsonView* values = room.fields();
-  ValuesOf(fields, keys, obj, room.keys(), values);
-  if (!IdsAmong(fields, values, notes)) return false;
-  if (keyValues) std::copy(room.keys(), room.keys() + keys.size(), keyValues);
+      // A key no field names is one the record's own code reads (Also): it is looked up here.
+      for (size_t k = 0; k < keys.size(); ++k)
+        if (std::none_of(fields.begin(), fields.end(),
+                         [k](const FieldSpec& f) { return static_cast<size_t>(f.slot) == k; }))
+          watch->Looked(*tree, keys[k]);
+    }
+  // The keys' values are found straight into the caller's room when it wants them.
+  KeyValues room(keyValues ? 0 : keys.size());
+  JsonView* found = keyValues ? keyValues : room.data();
+  obj.FindKeys(keys.data(), keys.size(), found);
+  if (!IdsAmong(fields, found, notes)) {
+    if (keyValues) std::fill(keyValues, keyValues + keys.size(), JsonView());
+    return false;
+  }
   std::vector<std::vector<size_t>> leaveOut(static_cast<size_t>(steps));
   for (int8_t group = 0; group < steps; ++group) {
     std::vector<std::pair<JsonView, JsonKind>> lists;
-    for (size_t i = 0; i < fields.size(); ++i)
-      if (fields[i].step == group) lists.emplace_back(values[i], fields[i].kind);
+    for (const FieldSpec& f : fields)
+      if (f.step == group) lists.emplace_back(found[static_cast<size_t>(f.slot)], f.kind);
     leaveOut[static_cast<size_t>(group)] = UnreadableAmong(lists);
   }
   for (size_t i = 0; i < fields.size(); ++i) {
     const FieldSpec& f = fields[i];
-    // A scalar that is there and well formed, the usual case, is stored here at once.
-    if (values[i] && ElementKind(f.kind) == f.kind) {
-      const Scalar scalar = values[i].Decode();
-      if (ScalarFits(f.kind, scalar)) {
-        StoreScalar(f.kind, scalar, out[i]);
+    const JsonView& value = found[static_cast<size_t>(f.slot)];
+    // A value that is there and well formed, the usual case, is stored here at once: a scalar,
+    // or a list of readable elements that runs in step with none.
+    if (value) {
+      if (ElementKind(f.kind) == f.kind) {
+        if (StoreFitting(f.kind, value.Decode(), out[i])) continue;
+      } else if (f.step < 0 && value.is_array() && StoreEvery(f.kind, value, out[i])) {
         continue;
       }
     }
     const std::vector<size_t>* skip = f.step >= 0 ? &leaveOut[static_cast<size_t>(f.step)] : nullptr;
-    ReadPresent(values[i], f.key, f.kind, out[i], f.presence, notes, skip);
+    ReadPresent(value, f.key, f.kind, out[i], f.presence, notes, skip);
   }
   return true;
 }

@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -257,13 +258,17 @@ class JsonLayout {
     for (size_t i = 0; i < fields_.size(); ++i)
       out[i] = std::visit([&](auto m) -> void* { return &(target.*m); }, fields_[i].member);
     if (!also || also_.empty()) return JsonFields::ReadRecord(specs_, keys_, steps_, out, obj, notes);
+    // Only as many values made as the layout has keys: a record reads this once per element.
+    static_assert(std::is_trivially_destructible_v<JsonView>, "the values on the stack are never ended");
     constexpr size_t kKeysOnStack = 16;
-    JsonView keysOnStack[kKeysOnStack];
+    alignas(JsonView) unsigned char keysOnStack[kKeysOnStack * sizeof(JsonView)];
     std::vector<JsonView> keysOnHeap;
-    JsonView* keyValues = keysOnStack;
+    JsonView* keyValues = reinterpret_cast<JsonView*>(keysOnStack);
     if (keys_.size() > kKeysOnStack) {
       keysOnHeap.resize(keys_.size());
       keyValues = keysOnHeap.data();
+    } else {
+      std::uninitialized_default_construct_n(keyValues, keys_.size());
     }
     const bool read = JsonFields::ReadRecord(specs_, keys_, steps_, out, obj, notes, keyValues);
     for (size_t k = 0; k < also_.size(); ++k) also[k] = keyValues[static_cast<size_t>(also_[k])];

@@ -55,12 +55,12 @@ bool ReadWhole(const JsonLayout<T>& layout, T& target, const JsonView& json, std
   return true;
 }
 
-// The value under `key` through `read(value, notes)`, which returns false for a value it
-// refuses. True when the value was read; an absent key (noted when `presence` is Required) or a
-// refused value (noted as "key \"<key>\": <why>") gives false. Notes of a read value are kept.
-template <class Read, class J = Json>
-bool ReadNested(const J& json, const char* key, JsonPresence presence, std::string* notes, Read&& read) {
-  const auto value = JsonFields::Find(json, key);
+// The value already found under `key` (null, or an absent view, when missing) through
+// `read(value, notes)`, which returns false for a value it refuses. True when the value was read;
+// an absent key (noted when `presence` is Required) or a refused value (noted as
+// "key \"<key>\": <why>") gives false. Notes of a read value are kept.
+template <class Found, class Read>
+bool ReadNestedFound(const Found& value, const char* key, JsonPresence presence, std::string* notes, Read&& read) {
   if (!value) {
     if (presence == JsonPresence::Required || presence == JsonPresence::Id)
       JsonFields::Note(notes, std::string("key \"") + key + "\" missing");
@@ -71,6 +71,12 @@ bool ReadNested(const J& json, const char* key, JsonPresence presence, std::stri
   const bool read_ = read(*value, &why);
   if (!why.empty()) JsonFields::Note(notes, std::string("key \"") + key + "\": " + why);
   return read_;
+}
+
+// ReadNestedFound of the value under `key` of `json`.
+template <class Read, class J = Json>
+bool ReadNested(const J& json, const char* key, JsonPresence presence, std::string* notes, Read&& read) {
+  return ReadNestedFound(JsonFields::Find(json, key), key, presence, notes, read);
 }
 
 // The list under `key` rebuilt from its elements through `read(record, element, notes)`, each

@@ -34,15 +34,12 @@ bool RankModel::Update(const JsonView& json) {
     std::vector<std::shared_ptr<RankVo>> entries;
     entries.reserve(list.size());
     size_t position = 0;
-    // The rows' log prefix in one buffer: only its number changes from row to row.
-    std::string where = prefix + "key \"roleList\" element ";
-    const size_t stem = where.size();
+    // The rows' log prefix; a row adds its number only to a line of its own.
+    const std::string where = prefix + "key \"roleList\" element ";
     Models::ForEachElement(
         list, kWhere, kCode, "key \"roleList\" element", [&](const JsonView& element, std::string& why) {
           auto entry = std::make_shared<RankVo>();
-          where.resize(stem);
-          where += std::to_string(position++);
-          if (!entry->Update(element, &why, where)) return false;
+          if (!entry->Update(element, &why, where, position++)) return false;
           entries.push_back(std::move(entry));
           return true;
         });

@@ -48,29 +48,34 @@ void OptionalTeam(const JsonView& list, const char* key, std::string* reason, Re
 
 }  // namespace
 
-bool RankVo::Update(const JsonView& obj, std::string* reason, const std::string& where) {
-  VEYRUN_HOTFIX(&RankVo::Update, this, obj, reason, where);
+bool RankVo::Update(const JsonView& obj, std::string* reason, std::string_view where, std::optional<size_t> element) {
+  VEYRUN_HOTFIX(&RankVo::Update, this, obj, reason, where, element);
   JsonView extra[kExtras];
   if (!Layout().Read(*this, obj, reason, extra)) return false;
+  const auto name = [&] {
+    std::string text(where);
+    if (element) text += std::to_string(*element);
+    return text;
+  };
   std::vector<int32_t> cells;
   if (JsonFields::ReadFound(extra[kPoses], "g", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason))
     poses = cells;
   OptionalTeam(extra[kHeroes], "h", reason,
-               [&](const Json& list) { heros = TeamLists::ReadHeroes(list, 0, where, "h"); });
-  OptionalTeam(extra[kSkills], "i", reason, [&](const Json& list) { skills = TeamLists::ReadSkills(list, where, "i"); });
+               [&](const Json& list) { heros = TeamLists::ReadHeroes(list, 0, name(), "h"); });
+  OptionalTeam(extra[kSkills], "i", reason, [&](const Json& list) { skills = TeamLists::ReadSkills(list, name(), "i"); });
   if (JsonFields::ReadFound(extra[kPoses2], "g2", JsonKind::Int32Slots, &cells, JsonPresence::Optional, reason))
     poses2 = cells;
   OptionalTeam(extra[kHeroes2], "h2", reason,
-               [&](const Json& list) { heros2 = TeamLists::ReadHeroes(list, 0, where, "h2"); });
+               [&](const Json& list) { heros2 = TeamLists::ReadHeroes(list, 0, name(), "h2"); });
   OptionalTeam(extra[kSkills2], "i2", reason,
-               [&](const Json& list) { skills2 = TeamLists::ReadSkills(list, where, "i2"); });
+               [&](const Json& list) { skills2 = TeamLists::ReadSkills(list, name(), "i2"); });
 
   // A fresh title per entry: the id from "ch1", the level from "ch2", which comes with it.
   chengHao = ChengHaoVo{};
   if (JsonFields::ReadFound(extra[kTitle], "ch1", chengHao.id, reason, JsonPresence::Optional) &&
       !JsonFields::ReadFound(extra[kTitleLevel], "ch2", chengHao.level, reason, JsonPresence::Optional) &&
       !extra[kTitleLevel])
-    Engine::Debug::LogError(where + ": key \"ch1\" without \"ch2\": title level 0");
+    Engine::Debug::LogError(name() + ": key \"ch1\" without \"ch2\": title level 0");
   return true;
 }
 

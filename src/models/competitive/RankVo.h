@@ -2,10 +2,12 @@
 // One entry of a ranking: the player's place and score, and when the ranking sends them, the
 // teams (one, or two for two-team modes), the boss damage and the title in use.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Json.h"
@@ -41,8 +43,10 @@ class RankVo {
   // Reads one entry; each optional list becomes a new list only when its key is present. False
   // (record unchanged, `reason` set) when it is no object; a key that cannot be read keeps its
   // field (noted in `reason`), and a hero or skill element that cannot be read is skipped with a
-  // log line starting with `where`.
-  bool Update(const JsonView& obj, std::string* reason = nullptr, const std::string& where = "RankVo.Update");
+  // log line starting with `where`, followed by `element` when given (an entry of a list): the
+  // name is made only for such a line.
+  bool Update(const JsonView& obj, std::string* reason = nullptr, std::string_view where = "RankVo.Update",
+              std::optional<size_t> element = std::nullopt);
 };
 
 }  // namespace Veyrun

@@ -102,9 +102,11 @@ bool ChouJiangModel::Update(const JsonView& json) {
   KeyedMerge::PositionIndex<IdAt> index(IdAt{&choujiangVos}, indexed ? choujiangVos.size() + list.size() : 0);
   if (indexed)
     for (size_t i = 0; i < choujiangVos.size(); ++i) index.Add(i);
+  // The pool's id alone first: its record, found by it, reads the whole pool.
+  const KeyedMerge::IdKey<int32_t> idOf{"a"};
   Models::ForEachElement(list, kWhere, 1035, "pool", [&](const JsonView& element, std::string& notes) {
-    if (!PoolLayout().IdsReadable(element, &notes)) return false;
-    const auto id = static_cast<int32_t>(element.Find("a").AsInt64());
+    int32_t id = 0;
+    if (!idOf(element, id, &notes)) return false;
     if (!indexed) return GetZhaoMuVo(id)->Update(element, &notes);
     const std::ptrdiff_t at = index.Find(id);
     if (at >= 0) return choujiangVos[static_cast<size_t>(at)]->Update(element, &notes);

@@ -12,16 +12,19 @@
 namespace Veyrun {
 namespace {
 
-const JsonLayout<WuJinVo>& FloorKey() {
-  static const JsonLayout<WuJinVo> layout = JsonLayout<WuJinVo>().Int32("a", &WuJinVo::level, JsonPresence::Id);
+// The floor's id, and its clears found in the same pass for ReadFloorClear.
+const JsonLayout<WuJinVo>& FloorLayout() {
+  static const JsonLayout<WuJinVo> layout =
+      JsonLayout<WuJinVo>().Int32("a", &WuJinVo::level, JsonPresence::Id).Also("b").Also("c").Also("d").Also("e");
   return layout;
 }
+enum Clear { kFast, kPower, kFast2, kPower2, kClears };
 
-// The clear under `key` as a new record in `out`; without one (noted when `presence` is Required)
-// `out` stays as it was.
-void ReadFloorClear(const JsonView& json, const char* key, JsonPresence presence, std::shared_ptr<WuJinBattleInfoVo>& out,
-                    std::string* reason) {
-  Models::ReadNested(json, key, presence, reason, [&](const JsonView& value, std::string* why) {
+// The clear found under `key` as a new record in `out`; without one (noted when `presence` is
+// Required) `out` stays as it was.
+void ReadFloorClear(const JsonView& found, const char* key, JsonPresence presence,
+                    std::shared_ptr<WuJinBattleInfoVo>& out, std::string* reason) {
+  Models::ReadNestedFound(found, key, presence, reason, [&](const JsonView& value, std::string* why) {
     auto clear = std::make_shared<WuJinBattleInfoVo>();
     if (!clear->Update(value, why)) return false;
     out = std::move(clear);
@@ -33,11 +36,12 @@ void ReadFloorClear(const JsonView& json, const char* key, JsonPresence presence
 
 bool WuJinVo::Update(const JsonView& json, std::string* reason) {
   VEYRUN_HOTFIX(&WuJinVo::Update, this, json, reason);
-  if (!FloorKey().Read(*this, json, reason)) return false;
-  ReadFloorClear(json, "b", JsonPresence::Required, fastInfoVo, reason);
-  ReadFloorClear(json, "c", JsonPresence::Required, zhanliInfoVo, reason);
-  ReadFloorClear(json, "d", JsonPresence::Optional, fastInfoVo2, reason);
-  ReadFloorClear(json, "e", JsonPresence::Optional, zhanliInfoVo2, reason);
+  JsonView clears[kClears];
+  if (!FloorLayout().Read(*this, json, reason, clears)) return false;
+  ReadFloorClear(clears[kFast], "b", JsonPresence::Required, fastInfoVo, reason);
+  ReadFloorClear(clears[kPower], "c", JsonPresence::Required, zhanliInfoVo, reason);
+  ReadFloorClear(clears[kFast2], "d", JsonPresence::Optional, fastInfoVo2, reason);
+  ReadFloorClear(clears[kPower2], "e", JsonPresence::Optional, zhanliInfoVo2, reason);
   return true;
 }
 
@@ -53,7 +57,8 @@ void WuJinVo::MergeFloors(Floors& levels, const JsonView& list, std::string_view
         return true;
       },
       {where, code, "floor"});
-  std::sort(noted.begin(), noted.end());
+  // The floors come in order as a rule: then there is nothing to sort.
+  if (!std::is_sorted(noted.begin(), noted.end())) std::sort(noted.begin(), noted.end());
   std::erase_if(levels, [&](const std::shared_ptr<WuJinVo>& vo) {
     return !std::binary_search(noted.begin(), noted.end(), vo->level);
   });

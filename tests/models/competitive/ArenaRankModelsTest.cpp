@@ -194,6 +194,29 @@ TEST(RankModelTest, BossDamageAndTitleComeFromTheirOptionalKeys) {
   }
 }
 
+// A row's own lines name it by its place in the list; the player's entry by its key.
+TEST(RankModelTest, ARowsLinesNameTheRowTheyComeFrom) {
+  Json me = Entry(9);
+  me["ch1"] = 31;
+  Json second = Entry(2);
+  Json hero = Hero(1001, 7);
+  hero.erase("attProVos");
+  second["h"] = Json::array({hero});
+  Json third = Entry(3);
+  third["ch1"] = 5;
+  RankModel model;
+  Engine::LogRecorder log;
+  ASSERT_TRUE(model.Update(RankMessage(me, {Entry(1), second, third})));
+  const std::string where = "RankModel.Update: response 1041: ";
+  EXPECT_TRUE(log.Contains(where + "key \"meRank\": key \"ch1\" without \"ch2\""));
+  EXPECT_TRUE(log.Contains(where + "key \"roleList\" element 1: key \"h\" element 0: key \"attProVos\" missing"));
+  EXPECT_TRUE(log.Contains(where + "key \"roleList\" element 2: key \"ch1\" without \"ch2\""));
+  EXPECT_FALSE(log.Contains("key \"roleList\" element 0"));
+  ASSERT_EQ(model.ranks.size(), 3u);
+  ASSERT_TRUE(model.ranks[1]->heros);
+  EXPECT_EQ(model.ranks[1]->heros->size(), 1u);
+}
+
 TEST(RankModelTest, EachRankingReplacesTheLastOne) {
   RankModel model;
   ASSERT_TRUE(model.Update(RankMessage(Entry(5), {Entry(1), Entry(2)})));

@@ -132,6 +132,12 @@ TEST_F(DrawModelTest, APartialMessageAppliesWhatItCanRead) {
        {1},
        4,
        2},
+      {R"({"pd":1035,"a":[7,{"a":1,"b":4,"g":2}]})", "pool 0 skipped: not a JSON object", {1}, 4, 2},
+      {R"({"pd":1035,"a":[{"a":"2","b":9},{"a":1,"b":4,"g":2}]})",
+       "pool 0 skipped: key \"a\": not a 32-bit integer",
+       {1},
+       4,
+       2},
       {R"({"pd":1035,"a":{}})", "key \"a\" is not an array", {1}, 1, 7},
   };
   for (const Case& c : cases) {
