@@ -1,10 +1,12 @@
 #include "ui/main/friends/FriendListPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/EventCenter.h"
@@ -97,11 +99,48 @@ class PlaceOrder {
   const std::vector<std::shared_ptr<FriendVo>>& roles_;
 };
 
+// The byte of a place's key (its group, then the sixteen name bytes) at `digit`, 0 the last.
+unsigned Digit(const Place& place, int digit) {
+  if (digit < 8) return static_cast<unsigned>(place.tail >> (8 * digit)) & 0xFFu;
+  if (digit < 16) return static_cast<unsigned>(place.head >> (8 * (digit - 8))) & 0xFFu;
+  return place.group;
+}
+
+// Places in the order of PlaceOrder: a stable sort on the keys held in them, a byte at a time
+// from the last (a byte alike in every place is passed over), which leaves equal keys in the
+// order they came; then each run of names alike in all sixteen bytes sorted by the whole name.
+void SortPlaces(std::vector<Place>& places, const std::vector<std::shared_ptr<FriendVo>>& roles) {
+  constexpr int kDigits = 17;
+  std::vector<std::array<uint32_t, 256>> counts(kDigits, std::array<uint32_t, 256>{});
+  for (const Place& place : places)
+    for (int digit = 0; digit < kDigits; ++digit) ++counts[static_cast<size_t>(digit)][Digit(place, digit)];
+  std::vector<Place> spare(places.size());
+  for (int digit = 0; digit < kDigits; ++digit) {
+    std::array<uint32_t, 256>& count = counts[static_cast<size_t>(digit)];
+    if (std::find(count.begin(), count.end(), static_cast<uint32_t>(places.size())) != count.end()) continue;
+    uint32_t start = 0;
+    for (uint32_t& c : count) start += std::exchange(c, start);
+    for (const Place& place : places) spare[count[Digit(place, digit)]++] = place;
+    places.swap(spare);
+  }
+  const PlaceOrder order(roles);
+  for (size_t first = 0; first < places.size();) {
+    size_t last = first + 1;
+    while (last < places.size() && places[last].group == places[first].group &&
+           places[last].head == places[first].head && places[last].tail == places[first].tail)
+      ++last;
+    if (last - first > 1 && places[first].group != kNoRecord)
+      std::sort(places.begin() + static_cast<std::ptrdiff_t>(first), places.begin() + static_cast<std::ptrdiff_t>(last),
+                order);
+    first = last;
+  }
+}
+
 // Sorts the model's friends in place, and gives the places of their records among the model's
 // roles in that order: each id's record is looked up once. An id without a record gets none
 // (logged).
 std::vector<uint32_t> SortFriends(FriendModel& model) {
-  const FriendModel::RoleIndex roles = model.IndexRoles();
+  const FriendModel::RoleIndex& roles = model.IndexRoles();
   std::vector<Place> places(model.friends.size());
   for (size_t i = 0; i < places.size(); ++i) {
     Place& place = places[i];
@@ -114,7 +153,7 @@ std::vector<uint32_t> SortFriends(FriendModel& model) {
     place.head = FoldedWord(vo.name, 0);
     place.tail = FoldedWord(vo.name, 8);
   }
-  std::sort(places.begin(), places.end(), PlaceOrder(model.roles));
+  SortPlaces(places, model.roles);
   std::vector<std::string> sorted;
   sorted.reserve(places.size());
   std::vector<uint32_t> listed;

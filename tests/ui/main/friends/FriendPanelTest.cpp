@@ -333,6 +333,21 @@ TEST_F(FriendPanelTest, NamesAlikeSortByEveryLetterAndTheSameNameKeepsItsOrder) 
   EXPECT_EQ(model().friends, (std::vector<std::string>{"r2", "r4", "r3", "r5", "r1"}));
 }
 
+// Long names alike in their first sixteen letters sort by the letters after them, case aside
+// first; alike in every letter but case, by code point; an offline one stays after the online.
+TEST_F(FriendPanelTest, LongNamesAlikeInTheirFirstLettersSortByTheRest) {
+  FriendPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  std::vector<FriendListCell*> rows = ShowFriends(panel, {{"r1", "ninjaturtlefan-2024c", 5, true},
+                                                          {"r2", "NinjaTurtleFan-2024B", 5, true},
+                                                          {"r3", "ninjaturtlefan-2024b", 5, true},
+                                                          {"r4", "ninjaturtlefan-2024a", 5, false},
+                                                          {"r5", "ninjaturtlefan-2024", 5, true},
+                                                          {"r6", "ninjaturtlefan-2024b", 5, true}});
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(model().friends, (std::vector<std::string>{"r5", "r2", "r3", "r6", "r1", "r4"}));
+}
+
 TEST_F(FriendPanelTest, ApplicationAgesReadInMinutesHoursOrDays) {
   struct Case {
     int64_t ageMs;
