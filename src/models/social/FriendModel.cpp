@@ -341,6 +341,13 @@ const std::shared_ptr<FriendVo>* FriendModel::RoleIndex::Find(std::string_view r
   return at < 0 || !(*roles_)[static_cast<size_t>(at)] ? nullptr : &(*roles_)[static_cast<size_t>(at)];
 }
 
+const std::shared_ptr<FriendVo>* FriendModel::RoleIndex::FindNear(std::string_view roleId, size_t near) const {
+  VEYRUN_HOTFIX(&FriendModel::RoleIndex::FindNear, this, roleId, near);
+  const std::vector<std::shared_ptr<FriendVo>>& roles = *roles_;
+  if (near < roles.size() && roles[near] && roles[near]->roleId == roleId) return &roles[near];
+  return Find(roleId);
+}
+
 const FriendModel::RoleIndex& FriendModel::IndexRoles() const {
   VEYRUN_HOTFIX(&FriendModel::IndexRoles, this);
   roleIndex_.fresh_ = false;

@@ -65,6 +65,10 @@ class FriendModel : public ModelBase {
     RoleIndex& operator=(const RoleIndex&) = delete;
     // The record of `roleId`, or null.
     const std::shared_ptr<FriendVo>* Find(std::string_view roleId) const;
+    // Find, first trying the record at `near`: a merge keeps one record per id, so one there with
+    // the id is the one. Ids walked in the order their records came (as a message lists them)
+    // are each found there, from the place after the last one found, with no look in the index.
+    const std::shared_ptr<FriendVo>* FindNear(std::string_view roleId, size_t near) const;
 
    private:
     friend class FriendModel;

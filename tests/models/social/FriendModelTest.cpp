@@ -287,6 +287,16 @@ TEST_F(FriendModelTest, TheRoleIndexFollowsTheRolesAsTheyChange) {
     return at ? (*at)->name : std::string("-");
   };
   EXPECT_EQ(found("f2"), "Bob");
+  // Looked for near a place: there, elsewhere, past the end, or nowhere.
+  const struct {
+    const char* id;
+    size_t near;
+    const char* name;
+  } nearCases[] = {{"f2", 1, "Bob"}, {"f2", 0, "Bob"}, {"f1", 1, "Ann"}, {"f1", 7, "Ann"}, {"f3", 0, "-"}};
+  for (const auto& c : nearCases) {
+    const std::shared_ptr<FriendVo>* at = model.IndexRoles().FindNear(c.id, c.near);
+    EXPECT_EQ(at ? (*at)->name : std::string("-"), c.name) << c.id << " near " << c.near;
+  }
   model.roles[1]->roleId = "f9";
   EXPECT_EQ(found("f9"), "Bob") << "an id rewritten";
   EXPECT_EQ(found("f2"), "-");

@@ -142,13 +142,16 @@ void SortPlaces(std::vector<Place>& places, const std::vector<std::shared_ptr<Fr
 std::vector<uint32_t> SortFriends(FriendModel& model) {
   const FriendModel::RoleIndex& roles = model.IndexRoles();
   std::vector<Place> places(model.friends.size());
+  // A list of friends as their records came is walked in step with the roles.
+  size_t next = 0;
   for (size_t i = 0; i < places.size(); ++i) {
     Place& place = places[i];
     place.position = static_cast<uint32_t>(i);
-    const std::shared_ptr<FriendVo>* found = roles.Find(model.friends[i]);
+    const std::shared_ptr<FriendVo>* found = roles.FindNear(model.friends[i], next);
     if (!found) continue;
     const FriendVo& vo = **found;
     place.role = static_cast<uint32_t>(found - model.roles.data());
+    next = place.role + size_t{1};
     place.group = vo.online ? kOnline : kOffline;
     place.head = FoldedWord(vo.name, 0);
     place.tail = FoldedWord(vo.name, 8);
