@@ -71,24 +71,25 @@ enum Group : uint8_t { kOnline, kOffline, kNoRecord };
 
 // Everything the order asks of a friend, in the place itself, so the sort reads no record but
 // for names alike in their first sixteen bytes.
+// The record's place among the model's roles is held apart, by position, so the sort moves less.
 struct Place {
   uint64_t head = 0;
   uint64_t tail = 0;
   uint32_t position;  // in the list before, which keeps the order of equal places
-  uint32_t role = 0;  // the record's place in the model's roles
   Group group = kNoRecord;
 };
 
 class PlaceOrder {
  public:
-  explicit PlaceOrder(const std::vector<std::shared_ptr<FriendVo>>& roles) : roles_(roles) {}
+  PlaceOrder(const std::vector<std::shared_ptr<FriendVo>>& roles, const std::vector<uint32_t>& roleAt)
+      : roles_(roles), roleAt_(roleAt) {}
   bool operator()(const Place& a, const Place& b) const {
     if (a.group != b.group) return a.group < b.group;
     if (a.group != kNoRecord) {
       if (a.head != b.head) return a.head < b.head;
       if (a.tail != b.tail) return a.tail < b.tail;
-      const std::string& x = roles_[a.role]->name;
-      const std::string& y = roles_[b.role]->name;
+      const std::string& x = roles_[roleAt_[a.position]]->name;
+      const std::string& y = roles_[roleAt_[b.position]]->name;
       if (const int order = CompareFolded(x, y); order != 0) return order < 0;
       if (const int raw = x.compare(y); raw != 0) return raw < 0;
     }
@@ -97,6 +98,7 @@ class PlaceOrder {
 
  private:
   const std::vector<std::shared_ptr<FriendVo>>& roles_;
+  const std::vector<uint32_t>& roleAt_;
 };
 
 // The byte of a place's key (its group, then the sixteen name bytes) at `digit`, 0 the last.
@@ -109,7 +111,7 @@ unsigned Digit(const Place& place, int digit) {
 // Places in the order of PlaceOrder: a stable sort on the keys held in them, a byte at a time
 // from the last (a byte alike in every place is passed over), which leaves equal keys in the
 // order they came; then each run of names alike in all sixteen bytes sorted by the whole name.
-void SortPlaces(std::vector<Place>& places, const std::vector<std::shared_ptr<FriendVo>>& roles) {
+void SortPlaces(std::vector<Place>& places, const PlaceOrder& order) {
   constexpr int kDigits = 17;
   std::vector<std::array<uint32_t, 256>> counts(kDigits, std::array<uint32_t, 256>{});
   for (const Place& place : places)
@@ -123,7 +125,6 @@ void SortPlaces(std::vector<Place>& places, const std::vector<std::shared_ptr<Fr
     for (const Place& place : places) spare[count[Digit(place, digit)]++] = place;
     places.swap(spare);
   }
-  const PlaceOrder order(roles);
   for (size_t first = 0; first < places.size();) {
     size_t last = first + 1;
     while (last < places.size() && places[last].group == places[first].group &&
@@ -142,6 +143,7 @@ void SortPlaces(std::vector<Place>& places, const std::vector<std::shared_ptr<Fr
 std::vector<uint32_t> SortFriends(FriendModel& model) {
   const FriendModel::RoleIndex& roles = model.IndexRoles();
   std::vector<Place> places(model.friends.size());
+  std::vector<uint32_t> roleAt(places.size());
   // A list of friends as their records came is walked in step with the roles.
   size_t next = 0;
   for (size_t i = 0; i < places.size(); ++i) {
@@ -150,21 +152,25 @@ std::vector<uint32_t> SortFriends(FriendModel& model) {
     const std::shared_ptr<FriendVo>* found = roles.FindNear(model.friends[i], next);
     if (!found) continue;
     const FriendVo& vo = **found;
-    place.role = static_cast<uint32_t>(found - model.roles.data());
-    next = place.role + size_t{1};
+    roleAt[i] = static_cast<uint32_t>(found - model.roles.data());
+    next = roleAt[i] + size_t{1};
     place.group = vo.online ? kOnline : kOffline;
     place.head = FoldedWord(vo.name, 0);
     place.tail = FoldedWord(vo.name, 8);
   }
-  SortPlaces(places, model.roles);
+  SortPlaces(places, PlaceOrder(model.roles, roleAt));
   std::vector<std::string> sorted;
   sorted.reserve(places.size());
   std::vector<uint32_t> listed;
   listed.reserve(places.size());
-  for (const Place& place : places) {
+  // The ids are taken in their new order from all over the list: each asked for a little ahead.
+  constexpr size_t kAhead = 16;
+  for (size_t k = 0; k < places.size(); ++k) {
+    if (k + kAhead < places.size()) __builtin_prefetch(&model.friends[places[k + kAhead].position]);
+    const Place& place = places[k];
     std::string& id = model.friends[place.position];
     if (place.group != kNoRecord)
-      listed.push_back(place.role);
+      listed.push_back(roleAt[place.position]);
     else
       Engine::Debug::LogError("FriendListPanel: no record for role " + id + "; no row for it");
     sorted.push_back(std::move(id));
