@@ -101,39 +101,35 @@ class PlaceOrder {
   const std::vector<uint32_t>& roleAt_;
 };
 
-// The byte of a place's key (its group, then the sixteen name bytes) at `digit`, 0 the last.
-unsigned Digit(const Place& place, int digit) {
-  if (digit < 8) return static_cast<unsigned>(place.tail >> (8 * digit)) & 0xFFu;
-  if (digit < 16) return static_cast<unsigned>(place.head >> (8 * (digit - 8))) & 0xFFu;
-  return place.group;
+// The place's key, a byte at a time from the first: its group, then the sixteen name bytes.
+constexpr int kKeyBytes = 17;
+unsigned KeyByte(const Place& place, int at) {
+  if (at == 0) return place.group;
+  if (at <= 8) return static_cast<unsigned>(place.head >> (8 * (8 - at))) & 0xFFu;
+  return static_cast<unsigned>(place.tail >> (8 * (16 - at))) & 0xFFu;
 }
 
-// Places in the order of PlaceOrder: a stable sort on the keys held in them, a byte at a time
-// from the last (a byte alike in every place is passed over), which leaves equal keys in the
-// order they came; then each run of names alike in all sixteen bytes sorted by the whole name.
-void SortPlaces(std::vector<Place>& places, const PlaceOrder& order) {
-  constexpr int kDigits = 17;
-  std::vector<std::array<uint32_t, 256>> counts(kDigits, std::array<uint32_t, 256>{});
-  for (const Place& place : places)
-    for (int digit = 0; digit < kDigits; ++digit) ++counts[static_cast<size_t>(digit)][Digit(place, digit)];
-  std::vector<Place> spare(places.size());
-  for (int digit = 0; digit < kDigits; ++digit) {
-    std::array<uint32_t, 256>& count = counts[static_cast<size_t>(digit)];
-    if (std::find(count.begin(), count.end(), static_cast<uint32_t>(places.size())) != count.end()) continue;
-    uint32_t start = 0;
-    for (uint32_t& c : count) start += std::exchange(c, start);
-    for (const Place& place : places) spare[count[Digit(place, digit)]++] = place;
-    places.swap(spare);
-  }
-  for (size_t first = 0; first < places.size();) {
-    size_t last = first + 1;
-    while (last < places.size() && places[last].group == places[first].group &&
-           places[last].head == places[first].head && places[last].tail == places[first].tail)
-      ++last;
-    if (last - first > 1 && places[first].group != kNoRecord)
-      std::sort(places.begin() + static_cast<std::ptrdiff_t>(first), places.begin() + static_cast<std::ptrdiff_t>(last),
-                order);
-    first = last;
+// Places [first, last) alike in their key's first `at` bytes, in the order of PlaceOrder: split
+// by their next byte into runs, each run sorted so (a byte alike in all is passed over), until a
+// run is short or alike in its whole key: that one is sorted by PlaceOrder itself, which reads
+// the names and positions. `spare` has room for the places.
+void SortPlaces(Place* first, Place* last, int at, Place* spare, const PlaceOrder& order) {
+  constexpr size_t kShort = 48;
+  for (;; ++at) {
+    const size_t n = static_cast<size_t>(last - first);
+    if (n < 2) return;
+    if (n <= kShort || at == kKeyBytes) return std::sort(first, last, order);
+    std::array<uint32_t, 256> count{};
+    for (const Place* place = first; place != last; ++place) ++count[KeyByte(*place, at)];
+    if (count[KeyByte(*first, at)] == n) continue;
+    std::array<uint32_t, 256> start{};
+    for (size_t b = 1; b < 256; ++b) start[b] = start[b - 1] + count[b - 1];
+    std::array<uint32_t, 256> fill = start;
+    for (const Place* place = first; place != last; ++place) spare[fill[KeyByte(*place, at)]++] = *place;
+    std::copy(spare, spare + n, first);
+    for (size_t b = 0; b < 256; ++b)
+      if (count[b] > 1) SortPlaces(first + start[b], first + start[b] + count[b], at + 1, spare, order);
+    return;
   }
 }
 
@@ -158,7 +154,8 @@ std::vector<uint32_t> SortFriends(FriendModel& model) {
     place.head = FoldedWord(vo.name, 0);
     place.tail = FoldedWord(vo.name, 8);
   }
-  SortPlaces(places, PlaceOrder(model.roles, roleAt));
+  std::vector<Place> spare(places.size());
+  SortPlaces(places.data(), places.data() + places.size(), 0, spare.data(), PlaceOrder(model.roles, roleAt));
   std::vector<std::string> sorted;
   sorted.reserve(places.size());
   std::vector<uint32_t> listed;
