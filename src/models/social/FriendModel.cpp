@@ -301,7 +301,7 @@ FriendModel::RoleIndex::RoleIndex(const std::vector<std::shared_ptr<FriendVo>>& 
     : roles_(&roles), index_(KeyAt{&roles}, 0) {}
 
 void FriendModel::RoleIndex::Rebuild(size_t incoming) const {
-  VEYRUN_HOTFIX(&FriendModel::RoleIndex::Rebuild, this, incoming);
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Rebuild, "FriendModel.RoleIndex.Rebuild", this, incoming);
   const std::vector<std::shared_ptr<FriendVo>>& roles = *roles_;
   capacity_ = roles.size() + incoming;
   index_ = KeyedMerge::PositionIndex<KeyAt>(KeyAt{roles_}, capacity_);
@@ -312,7 +312,7 @@ void FriendModel::RoleIndex::Rebuild(size_t incoming) const {
 }
 
 void FriendModel::RoleIndex::Follow() const {
-  VEYRUN_HOTFIX(&FriendModel::RoleIndex::Follow, this);
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Follow, "FriendModel.RoleIndex.Follow", this);
   const std::vector<std::shared_ptr<FriendVo>>& roles = *roles_;
   // A list grown past the room is indexed anew with as much again.
   if (roles.size() < covered_ || roles.size() > capacity_) return Rebuild(roles.size());
@@ -321,13 +321,13 @@ void FriendModel::RoleIndex::Follow() const {
 }
 
 void FriendModel::RoleIndex::Appended() const {
-  VEYRUN_HOTFIX(&FriendModel::RoleIndex::Appended, this);
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Appended, "FriendModel.RoleIndex.Appended", this);
   covered_ = roles_->size();
   index_.Add(covered_ - 1);
 }
 
 std::ptrdiff_t FriendModel::RoleIndex::Position(std::string_view roleId) const {
-  VEYRUN_HOTFIX(&FriendModel::RoleIndex::Position, this, roleId);
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Position, "FriendModel.RoleIndex.Position", this, roleId);
   return capacity_ == 0 ? -1 : index_.Find(roleId);
 }
 
@@ -342,7 +342,7 @@ const std::shared_ptr<FriendVo>* FriendModel::RoleIndex::Find(std::string_view r
 }
 
 const std::shared_ptr<FriendVo>* FriendModel::RoleIndex::FindNear(std::string_view roleId, size_t near) const {
-  VEYRUN_HOTFIX(&FriendModel::RoleIndex::FindNear, this, roleId, near);
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::FindNear, "FriendModel.RoleIndex.FindNear", this, roleId, near);
   const std::vector<std::shared_ptr<FriendVo>>& roles = *roles_;
   if (near < roles.size() && roles[near] && roles[near]->roleId == roleId) return &roles[near];
   return Find(roleId);

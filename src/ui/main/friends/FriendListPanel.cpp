@@ -70,8 +70,8 @@ int CompareFolded(const std::string& a, const std::string& b) {
 enum Group : uint8_t { kOnline, kOffline, kNoRecord };
 
 // Everything the order asks of a friend, in the place itself, so the sort reads no record but
-// for names alike in their first sixteen bytes.
-// The record's place among the model's roles is held apart, by position, so the sort moves less.
+// for names alike in their first sixteen bytes. The record's place among the model's roles is
+// held apart, by position, so the sort moves less.
 struct Place {
   uint64_t head = 0;
   uint64_t tail = 0;
