@@ -123,7 +123,7 @@ void AppendNewIds(const JsonView& json, const char* key, std::vector<std::string
 
 }  // namespace
 
-FriendModel::FriendModel() : otherRoleInfo(std::make_shared<RoleSimpleInfo>()) {}
+FriendModel::FriendModel() : otherRoleInfo(std::make_shared<RoleSimpleInfo>()), roleIndex_(roles) {}
 FriendModel::~FriendModel() = default;
 
 bool FriendModel::Update(const JsonView& json) {
@@ -147,7 +147,7 @@ bool FriendModel::Update(const JsonView& json) {
 void FriendModel::AddData(const JsonView& json) {
   VEYRUN_HOTFIX(&FriendModel::AddData, this, json);
   constexpr std::string_view where = "FriendModel.AddData";
-  if (const JsonView list = Models::FindArray(json, "roleList", where, kListCode)) MergeRoles(list, roles, where, kListCode);
+  if (const JsonView list = Models::FindArray(json, "roleList", where, kListCode)) MergeRoleList(list);
   const IdList added[] = {{"friends", &friends}, {"zengsongs", &zengsongs}, {"lingqus", &lingqus}};
   for (const IdList& list : added) AppendNewIds(json, list.first, *list.second, where);
   JsonView times = JsonFields::Find(json, "applyTimes");
@@ -256,21 +256,103 @@ bool FriendModel::UpdateOtherRoleInfo(const Json& json) {
   return true;
 }
 
+void FriendModel::MergeRoleList(const JsonView& list) {
+  VEYRUN_HOTFIX(&FriendModel::MergeRoleList, this, list);
+  constexpr std::string_view where = "FriendModel.AddData";
+  // Into an empty list each role is read once, its id found with its fields; one the message
+  // repeats is read again into the record it added. Into held ones an id is looked up first, so
+  // a record met again is read once, into itself.
+  const bool readFirst = roles.empty();
+  roleIndex_.Rebuild(list.size());
+  roles.reserve(roles.size() + list.size());
+  const KeyedMerge::IdKey<std::string_view> idOf{"b"};
+  size_t position = 0;
+  for (const JsonView element : list) {
+    const size_t at = position++;
+    std::string notes;
+    std::shared_ptr<FriendVo> fresh;
+    std::ptrdiff_t held = -1;
+    bool read = false;
+    if (readFirst) {
+      fresh = std::make_shared<FriendVo>();
+      read = fresh->Update(element, &notes);
+      if (read) held = roleIndex_.Position(fresh->roleId);
+      if (held >= 0) {
+        notes.clear();
+        roles[static_cast<size_t>(held)]->Update(element, &notes);
+      }
+    } else if (std::string_view id; idOf(element, id, &notes)) {
+      held = roleIndex_.Position(id);
+      if (held < 0) fresh = std::make_shared<FriendVo>();
+      read = (held >= 0 ? *roles[static_cast<size_t>(held)] : *fresh).Update(element, &notes);
+    }
+    if (!read) {
+      Models::LogMessageProblem(where, kListCode, "role " + std::to_string(at) + " skipped: " + notes);
+      continue;
+    }
+    if (!notes.empty()) Models::LogKept(where, kListCode, "role " + std::to_string(at) + ": " + notes);
+    if (held >= 0) continue;
+    roles.push_back(std::move(fresh));
+    roleIndex_.Appended();
+  }
+}
+
 FriendModel::RoleIndex::RoleIndex(const std::vector<std::shared_ptr<FriendVo>>& roles)
-    : roles_(&roles), index_(KeyAt{&roles}, roles.size()) {
+    : roles_(&roles), index_(KeyAt{&roles}, 0) {}
+
+void FriendModel::RoleIndex::Rebuild(size_t incoming) const {
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Rebuild, "FriendModel.RoleIndex.Rebuild", this, incoming);
+  const std::vector<std::shared_ptr<FriendVo>>& roles = *roles_;
+  capacity_ = roles.size() + incoming;
+  index_ = KeyedMerge::PositionIndex<KeyAt>(KeyAt{roles_}, capacity_);
   for (size_t i = 0; i < roles.size(); ++i)
     if (roles[i]) index_.Add(i);
+  covered_ = roles.size();
+  fresh_ = true;
+}
+
+void FriendModel::RoleIndex::Follow() const {
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Follow, "FriendModel.RoleIndex.Follow", this);
+  const std::vector<std::shared_ptr<FriendVo>>& roles = *roles_;
+  // A list grown past the room is indexed anew with as much again.
+  if (roles.size() < covered_ || roles.size() > capacity_) return Rebuild(roles.size());
+  for (; covered_ < roles.size(); ++covered_)
+    if (roles[covered_]) index_.Add(covered_);
+}
+
+void FriendModel::RoleIndex::Appended() const {
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Appended, "FriendModel.RoleIndex.Appended", this);
+  covered_ = roles_->size();
+  index_.Add(covered_ - 1);
+}
+
+std::ptrdiff_t FriendModel::RoleIndex::Position(std::string_view roleId) const {
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Position, "FriendModel.RoleIndex.Position", this, roleId);
+  return capacity_ == 0 ? -1 : index_.Find(roleId);
 }
 
 const std::shared_ptr<FriendVo>* FriendModel::RoleIndex::Find(std::string_view roleId) const {
   VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::Find, "FriendModel.RoleIndex.Find", this, roleId);
-  const std::ptrdiff_t at = roles_->empty() ? -1 : index_.Find(roleId);
-  return at < 0 ? nullptr : &(*roles_)[static_cast<size_t>(at)];
+  std::ptrdiff_t at = Position(roleId);
+  if ((at < 0 || !(*roles_)[static_cast<size_t>(at)]) && !fresh_) {
+    Rebuild(0);
+    at = Position(roleId);
+  }
+  return at < 0 || !(*roles_)[static_cast<size_t>(at)] ? nullptr : &(*roles_)[static_cast<size_t>(at)];
 }
 
-FriendModel::RoleIndex FriendModel::IndexRoles() const {
+const std::shared_ptr<FriendVo>* FriendModel::RoleIndex::FindNear(std::string_view roleId, size_t near) const {
+  VEYRUN_HOTFIX_AS(&FriendModel::RoleIndex::FindNear, "FriendModel.RoleIndex.FindNear", this, roleId, near);
+  const std::vector<std::shared_ptr<FriendVo>>& roles = *roles_;
+  if (near < roles.size() && roles[near] && roles[near]->roleId == roleId) return &roles[near];
+  return Find(roleId);
+}
+
+const FriendModel::RoleIndex& FriendModel::IndexRoles() const {
   VEYRUN_HOTFIX(&FriendModel::IndexRoles, this);
-  return RoleIndex(roles);
+  roleIndex_.fresh_ = false;
+  roleIndex_.Follow();
+  return roleIndex_;
 }
 
 std::shared_ptr<FriendVo> FriendModel::GetRoleById(const std::string& roleId) const {

@@ -3,6 +3,7 @@
 // the server-side black list, recommendations, the last search result, another player's card
 // and the opponent of a friendly duel.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,23 +56,49 @@ class FriendModel : public ModelBase {
   bool UpdateOtherRoleInfo(const Json& json);
 
   // The known roles by id, for the many lookups of one redraw: the first record of an id, as
-  // GetRoleById finds it. It reads `roles` and holds while that is not changed.
+  // GetRoleById finds it. The model keeps it with `roles` as its merges grow them; records added
+  // since are indexed when it is asked for, and `roles` changed otherwise (shortened, replaced,
+  // an id rewritten) is indexed anew at the first miss, so a miss is never stale.
   class RoleIndex {
    public:
+    RoleIndex(const RoleIndex&) = delete;
+    RoleIndex& operator=(const RoleIndex&) = delete;
     // The record of `roleId`, or null.
     const std::shared_ptr<FriendVo>* Find(std::string_view roleId) const;
+    // Find, first trying the record at `near`: a merge keeps one record per id, so one there with
+    // the id is the one. Ids walked in the order their records came (as a message lists them)
+    // are each found there, from the place after the last one found, with no look in the index.
+    const std::shared_ptr<FriendVo>* FindNear(std::string_view roleId, size_t near) const;
 
    private:
     friend class FriendModel;
     struct KeyAt {
       const std::vector<std::shared_ptr<FriendVo>>* roles;
-      std::string_view operator()(size_t i) const { return (*roles)[i]->roleId; }
+      std::string_view operator()(size_t i) const {
+        const std::shared_ptr<FriendVo>& vo = (*roles)[i];
+        return vo ? std::string_view(vo->roleId) : std::string_view();
+      }
     };
     explicit RoleIndex(const std::vector<std::shared_ptr<FriendVo>>& roles);
+    // Indexes the records appended since; a list that shrank is indexed anew.
+    void Follow() const;
+    // Every record indexed anew, with room for `incoming` more.
+    void Rebuild(size_t incoming) const;
+    // The record `Add` appended is indexed.
+    void Appended() const;
+    // The position of `roleId` among the records indexed, or −1; no second look.
+    std::ptrdiff_t Position(std::string_view roleId) const;
+
     const std::vector<std::shared_ptr<FriendVo>>* roles_;
-    KeyedMerge::PositionIndex<KeyAt> index_;
+    // A cache of `roles`, kept up by its const readers.
+    mutable KeyedMerge::PositionIndex<KeyAt> index_;
+    mutable size_t capacity_ = 0;
+    mutable size_t covered_ = 0;
+    // Built from `roles` since it was last asked for: a miss needs no second look.
+    mutable bool fresh_ = false;
   };
-  RoleIndex IndexRoles() const;
+  // The index, brought up to `roles`.
+  const RoleIndex& IndexRoles() const;
 
   std::shared_ptr<FriendVo> GetRoleById(const std::string& roleId) const;
   std::shared_ptr<FriendVo> GetTuiJianRoleById(const std::string& roleId) const;
@@ -103,6 +130,13 @@ class FriendModel : public ModelBase {
   std::shared_ptr<PVPRoleVo> qiecuoVo;
   // Real time in seconds until which the find screen keeps its refresh disabled.
   float lastFriendFindTime = 0;
+
+ private:
+  // The roles of a 1026 merged into `roles` by their "b"; a role without one is skipped and
+  // logged.
+  void MergeRoleList(const JsonView& list);
+
+  RoleIndex roleIndex_;
 };
 
 }  // namespace Veyrun

@@ -236,6 +236,89 @@ TEST_F(FriendModelTest, APartialMessageAppliesWhatItCanRead) {
   EXPECT_EQ(log.Count("not a JSON object; nothing changed"), 2u);
 }
 
+// Into an empty list the roles are read once each, into held ones looked up first: the records
+// and the log lines come out alike either way.
+TEST_F(FriendModelTest, RolesMergeAlikeIntoAnEmptyListAndIntoHeldOnes) {
+  Json roles = Json::array({Json(5), Json::parse(R"({"a":3,"c":"Nobody"})"), Json{{"b", 7}, {"c", "Seven"}},
+                            Json::parse(R"({"b":"f2","d":4})"), Role("f2", "Bea", 12), Json{{"b", "f2"}, {"d", "x"}}});
+  const char* logged[] = {
+      "FriendModel.AddData: response 1026: role 0 skipped: not a JSON object",
+      "FriendModel.AddData: response 1026: role 1 skipped: key \"b\" missing",
+      "FriendModel.AddData: response 1026: role 2 skipped: key \"b\": not a text",
+      "FriendModel.AddData: response 1026: role 3: key \"a\" missing; key \"c\" missing; key \"e\" missing; key \"f\" "
+      "missing; the rest applied",
+      "FriendModel.AddData: response 1026: role 5: key \"a\" missing; key \"c\" missing; key \"d\": not a 32-bit "
+      "integer; key \"e\" missing; key \"f\" missing; the rest applied",
+  };
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "empty");
+    pool->Init();
+    if (held) {
+      Json first = Json::parse(Adding({}));
+      first["roleList"] = Json::array({Role("f1", "Ann")});
+      Send(ListMessage(1, first.dump()));
+    }
+    Json lists = Json::parse(Adding({"f2"}));
+    lists["roleList"] = roles;
+    Engine::LogRecorder log;
+    Send(ListMessage(1, lists.dump()));
+    for (const char* line : logged) EXPECT_TRUE(log.Contains(line)) << line;
+    ASSERT_EQ(friends().roles.size(), held ? 2u : 1u);
+    const std::shared_ptr<FriendVo> f2 = friends().GetRoleById("f2");
+    ASSERT_NE(f2, nullptr);
+    EXPECT_EQ(f2, friends().roles.back());
+    EXPECT_EQ(f2->name, "Bea");
+    EXPECT_EQ(f2->level, 12) << "the last readable level";
+    const FriendModel::RoleIndex& index = friends().IndexRoles();
+    ASSERT_NE(index.Find("f2"), nullptr);
+    EXPECT_EQ(*index.Find("f2"), f2);
+  }
+}
+
+// The index follows the roles however they change: appended by a merge, or rewritten, shortened
+// and replaced from outside; a merge after that still finds the record held.
+TEST_F(FriendModelTest, TheRoleIndexFollowsTheRolesAsTheyChange) {
+  Json lists = Json::parse(Adding({"f1", "f2"}));
+  lists["roleList"] = Json::array({Role("f1", "Ann"), Role("f2", "Bob")});
+  Send(ListMessage(1, lists.dump()));
+  FriendModel& model = friends();
+  auto found = [&](const char* id) {
+    const std::shared_ptr<FriendVo>* at = model.IndexRoles().Find(id);
+    return at ? (*at)->name : std::string("-");
+  };
+  EXPECT_EQ(found("f2"), "Bob");
+  // Looked for near a place: there, elsewhere, past the end, or nowhere.
+  const struct {
+    const char* id;
+    size_t near;
+    const char* name;
+  } nearCases[] = {{"f2", 1, "Bob"}, {"f2", 0, "Bob"}, {"f1", 1, "Ann"}, {"f1", 7, "Ann"}, {"f3", 0, "-"}};
+  for (const auto& c : nearCases) {
+    const std::shared_ptr<FriendVo>* at = model.IndexRoles().FindNear(c.id, c.near);
+    EXPECT_EQ(at ? (*at)->name : std::string("-"), c.name) << c.id << " near " << c.near;
+  }
+  model.roles[1]->roleId = "f9";
+  EXPECT_EQ(found("f9"), "Bob") << "an id rewritten";
+  EXPECT_EQ(found("f2"), "-");
+  model.roles.push_back(std::make_shared<FriendVo>());
+  model.roles.back()->roleId = "f3";
+  model.roles.back()->name = "Cy";
+  EXPECT_EQ(found("f3"), "Cy") << "a record appended";
+  model.roles.resize(1);
+  EXPECT_EQ(found("f3"), "-") << "the list shortened";
+  EXPECT_EQ(found("f1"), "Ann");
+  model.roles = {std::make_shared<FriendVo>()};
+  model.roles[0]->roleId = "g1";
+  model.roles[0]->name = "Gus";
+  EXPECT_EQ(found("g1"), "Gus") << "the list replaced";
+  EXPECT_EQ(found("f1"), "-");
+  Json again = Json::parse(Adding({}));
+  again["roleList"] = Json::array({Role("g1", "Gus2")});
+  Send(ListMessage(1, again.dump()));
+  ASSERT_EQ(model.roles.size(), 1u) << "merged into the record held";
+  EXPECT_EQ(found("g1"), "Gus2");
+}
+
 TEST_F(FriendModelTest, RecommendationsAreReplacedWhole) {
   Send(R"({"pd":1027,"tuijians":["a","b","a"],"roleList":[{"a":1,"b":"a","c":"A","d":1,"e":0,"f":0}]})");
   Send(R"({"pd":1027,"tuijians":["c"],"roleList":[{"a":1,"b":"c","c":"C","d":1,"e":0,"f":true}]})");

@@ -74,7 +74,7 @@ void FriendBlackListPanel::ShowView(const Payload& obj) {
   if (!list || !friends) return;
   const Engine::Vector2 offset = list->panel ? list->panel->clipOffset() : Engine::Vector2();
   list->Remove();
-  const FriendModel::RoleIndex roles = friends->IndexRoles();
+  const FriendModel::RoleIndex& roles = friends->IndexRoles();
   for (const std::string& id : friends->blacklist) {
     const std::shared_ptr<FriendVo>* found = roles.Find(id);
     if (!found) {

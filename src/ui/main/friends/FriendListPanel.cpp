@@ -1,10 +1,12 @@
 #include "ui/main/friends/FriendListPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/EventCenter.h"
@@ -68,25 +70,26 @@ int CompareFolded(const std::string& a, const std::string& b) {
 enum Group : uint8_t { kOnline, kOffline, kNoRecord };
 
 // Everything the order asks of a friend, in the place itself, so the sort reads no record but
-// for names alike in their first sixteen bytes.
+// for names alike in their first sixteen bytes. The record's place among the model's roles is
+// held apart, by position, so the sort moves less.
 struct Place {
   uint64_t head = 0;
   uint64_t tail = 0;
   uint32_t position;  // in the list before, which keeps the order of equal places
-  uint32_t role = 0;  // the record's place in the model's roles
   Group group = kNoRecord;
 };
 
 class PlaceOrder {
  public:
-  explicit PlaceOrder(const std::vector<std::shared_ptr<FriendVo>>& roles) : roles_(roles) {}
+  PlaceOrder(const std::vector<std::shared_ptr<FriendVo>>& roles, const std::vector<uint32_t>& roleAt)
+      : roles_(roles), roleAt_(roleAt) {}
   bool operator()(const Place& a, const Place& b) const {
     if (a.group != b.group) return a.group < b.group;
     if (a.group != kNoRecord) {
       if (a.head != b.head) return a.head < b.head;
       if (a.tail != b.tail) return a.tail < b.tail;
-      const std::string& x = roles_[a.role]->name;
-      const std::string& y = roles_[b.role]->name;
+      const std::string& x = roles_[roleAt_[a.position]]->name;
+      const std::string& y = roles_[roleAt_[b.position]]->name;
       if (const int order = CompareFolded(x, y); order != 0) return order < 0;
       if (const int raw = x.compare(y); raw != 0) return raw < 0;
     }
@@ -95,34 +98,76 @@ class PlaceOrder {
 
  private:
   const std::vector<std::shared_ptr<FriendVo>>& roles_;
+  const std::vector<uint32_t>& roleAt_;
 };
+
+// The place's key, a byte at a time from the first: its group, then the sixteen name bytes.
+constexpr int kKeyBytes = 17;
+unsigned KeyByte(const Place& place, int at) {
+  if (at == 0) return place.group;
+  if (at <= 8) return static_cast<unsigned>(place.head >> (8 * (8 - at))) & 0xFFu;
+  return static_cast<unsigned>(place.tail >> (8 * (16 - at))) & 0xFFu;
+}
+
+// Places [first, last) alike in their key's first `at` bytes, in the order of PlaceOrder: split
+// by their next byte into runs, each run sorted so (a byte alike in all is passed over), until a
+// run is short or alike in its whole key: that one is sorted by PlaceOrder itself, which reads
+// the names and positions. `spare` has room for the places.
+void SortPlaces(Place* first, Place* last, int at, Place* spare, const PlaceOrder& order) {
+  constexpr size_t kShort = 48;
+  for (;; ++at) {
+    const size_t n = static_cast<size_t>(last - first);
+    if (n < 2) return;
+    if (n <= kShort || at == kKeyBytes) return std::sort(first, last, order);
+    std::array<uint32_t, 256> count{};
+    for (const Place* place = first; place != last; ++place) ++count[KeyByte(*place, at)];
+    if (count[KeyByte(*first, at)] == n) continue;
+    std::array<uint32_t, 256> start{};
+    for (size_t b = 1; b < 256; ++b) start[b] = start[b - 1] + count[b - 1];
+    std::array<uint32_t, 256> fill = start;
+    for (const Place* place = first; place != last; ++place) spare[fill[KeyByte(*place, at)]++] = *place;
+    std::copy(spare, spare + n, first);
+    for (size_t b = 0; b < 256; ++b)
+      if (count[b] > 1) SortPlaces(first + start[b], first + start[b] + count[b], at + 1, spare, order);
+    return;
+  }
+}
 
 // Sorts the model's friends in place, and gives the places of their records among the model's
 // roles in that order: each id's record is looked up once. An id without a record gets none
 // (logged).
 std::vector<uint32_t> SortFriends(FriendModel& model) {
-  const FriendModel::RoleIndex roles = model.IndexRoles();
+  const FriendModel::RoleIndex& roles = model.IndexRoles();
   std::vector<Place> places(model.friends.size());
+  std::vector<uint32_t> roleAt(places.size());
+  // A list of friends as their records came is walked in step with the roles.
+  size_t next = 0;
   for (size_t i = 0; i < places.size(); ++i) {
     Place& place = places[i];
     place.position = static_cast<uint32_t>(i);
-    const std::shared_ptr<FriendVo>* found = roles.Find(model.friends[i]);
+    const std::shared_ptr<FriendVo>* found = roles.FindNear(model.friends[i], next);
     if (!found) continue;
     const FriendVo& vo = **found;
-    place.role = static_cast<uint32_t>(found - model.roles.data());
+    roleAt[i] = static_cast<uint32_t>(found - model.roles.data());
+    next = roleAt[i] + size_t{1};
     place.group = vo.online ? kOnline : kOffline;
     place.head = FoldedWord(vo.name, 0);
     place.tail = FoldedWord(vo.name, 8);
   }
-  std::sort(places.begin(), places.end(), PlaceOrder(model.roles));
+  std::vector<Place> spare(places.size());
+  SortPlaces(places.data(), places.data() + places.size(), 0, spare.data(), PlaceOrder(model.roles, roleAt));
   std::vector<std::string> sorted;
   sorted.reserve(places.size());
   std::vector<uint32_t> listed;
   listed.reserve(places.size());
-  for (const Place& place : places) {
+  // The ids are taken in their new order from all over the list: each asked for a little ahead.
+  constexpr size_t kAhead = 16;
+  for (size_t k = 0; k < places.size(); ++k) {
+    if (k + kAhead < places.size()) __builtin_prefetch(&model.friends[places[k + kAhead].position]);
+    const Place& place = places[k];
     std::string& id = model.friends[place.position];
     if (place.group != kNoRecord)
-      listed.push_back(place.role);
+      listed.push_back(roleAt[place.position]);
     else
       Engine::Debug::LogError("FriendListPanel: no record for role " + id + "; no row for it");
     sorted.push_back(std::move(id));

@@ -333,6 +333,21 @@ TEST_F(FriendPanelTest, NamesAlikeSortByEveryLetterAndTheSameNameKeepsItsOrder) 
   EXPECT_EQ(model().friends, (std::vector<std::string>{"r2", "r4", "r3", "r5", "r1"}));
 }
 
+// Long names alike in their first sixteen letters sort by the letters after them, case aside
+// first; alike in every letter but case, by code point; an offline one stays after the online.
+TEST_F(FriendPanelTest, LongNamesAlikeInTheirFirstLettersSortByTheRest) {
+  FriendPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  std::vector<FriendListCell*> rows = ShowFriends(panel, {{"r1", "ninjaturtlefan-2024c", 5, true},
+                                                          {"r2", "NinjaTurtleFan-2024B", 5, true},
+                                                          {"r3", "ninjaturtlefan-2024b", 5, true},
+                                                          {"r4", "ninjaturtlefan-2024a", 5, false},
+                                                          {"r5", "ninjaturtlefan-2024", 5, true},
+                                                          {"r6", "ninjaturtlefan-2024b", 5, true}});
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(model().friends, (std::vector<std::string>{"r5", "r2", "r3", "r6", "r1", "r4"}));
+}
+
 TEST_F(FriendPanelTest, ApplicationAgesReadInMinutesHoursOrDays) {
   struct Case {
     int64_t ageMs;
@@ -506,6 +521,57 @@ TEST_F(FriendPanelTest, ALongListBuildsItsWindowsRowsAndScrollsToItsEnd) {
   top = dynamic_cast<FriendListCell*>(list->GetBar(0));
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->txtLevel->text, "至尊");
+}
+
+// A long list of names alike in many letters, in case, in all but their ends past sixteen
+// letters, or in whole, listed in another order than their records came and with ids without
+// records among them: each pair of neighbours keeps the order's rules, and the ids without a
+// record come last, as they were listed.
+TEST_F(FriendPanelTest, ALongListOfNamesAlikeInManyWaysKeepsTheOrderThroughout) {
+  FriendPanel* panel = OpenWindow();
+  ASSERT_NE(panel, nullptr);
+  const char* stems[] = {"adventurer", "Adventurer", "ADVENTURER", "玩家", "ninjaturtlefan-2024", "NinjaTurtleFan-2024", "a", ""};
+  const char* ends[] = {"", "a", "B", "b", "1", "10", "9", "é"};
+  std::vector<Role> roles;
+  uint32_t seed = 12345;
+  auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int i = 0; i < 600; ++i) {
+    std::string name = std::string(stems[next() % 8]) + ends[next() % 8];
+    roles.push_back({"r" + std::to_string(i), name + ends[next() % 8], 5, next() % 3 != 0});
+  }
+  Json roleList = Json::array(), ids = Json::array();
+  for (const Role& r : roles) roleList.push_back(RoleJson(r));
+  for (size_t i = 0; i < roles.size(); ++i) {
+    ids.push_back(roles[(i * 7) % roles.size()].id);  // another order than the records'
+    if (i % 100 == 50) ids.push_back("ghost" + std::to_string(i));
+  }
+  Respond(Json{{"pd", 1026}, {"operate", 1}, {"roleList", roleList}, {"friends", ids}}.dump());
+  EndlessScrollView* list = panel->friendListPanel->scrollView.Get();
+  ASSERT_TRUE(RunUntil([&] { return list->datas.size() == roles.size(); }));
+  const std::vector<std::string>& sorted = model().friends;
+  ASSERT_EQ(sorted.size(), ids.size());
+  std::map<std::string, size_t> listedAt;
+  for (size_t i = 0; i < ids.size(); ++i) listedAt[ids[i].get<std::string>()] = i;
+  auto folded = [](std::string name) {
+    for (char& c : name)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return name;
+  };
+  for (size_t i = 0; i + 1 < roles.size(); ++i) {
+    SCOPED_TRACE(sorted[i] + " before " + sorted[i + 1]);
+    const Role& a = roles[static_cast<size_t>(std::stoi(sorted[i].substr(1)))];
+    const Role& b = roles[static_cast<size_t>(std::stoi(sorted[i + 1].substr(1)))];
+    ASSERT_GE(a.online, b.online);
+    if (a.online != b.online) continue;
+    ASSERT_LE(folded(a.name), folded(b.name));
+    if (folded(a.name) != folded(b.name)) continue;
+    ASSERT_LE(a.name, b.name);
+    if (a.name == b.name) {
+      ASSERT_LT(listedAt[a.id], listedAt[b.id]);
+    }
+  }
+  EXPECT_EQ(std::vector<std::string>(sorted.end() - 6, sorted.end()),
+            (std::vector<std::string>{"ghost50", "ghost150", "ghost250", "ghost350", "ghost450", "ghost550"}));
 }
 
 TEST_F(FriendPanelTest, AFriendIdWithoutARecordGetsNoRowAndIsLogged) {
