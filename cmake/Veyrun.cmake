@@ -22,6 +22,8 @@ endif()
 option(VEYRUN_COMPRESS_DEBUG "Compress the debug sections of the linked programs" OFF)
 if(VEYRUN_COMPRESS_DEBUG)
   add_link_options(-Wl,--compress-debug-sections=zlib)
+  # The objects' too: a sanitizer build's objects are gigabytes.
+  add_compile_options(-gz=zlib)
 endif()
 
 # lld links a sanitizer test program of gigabytes several times faster than ld, on every core.
@@ -77,6 +79,14 @@ function(veyrun_pch target)
   target_link_libraries(${target} PRIVATE veyrun_options ${ARG_DEPS})
   target_precompile_headers(${target} PRIVATE "${ARG_HEADER}")
 endfunction()
+
+# Compile options of the tests' own code. Under the address sanitizer GCC guards every global of
+# a test file, its string literals included: some 20,000 per file, a redzone and a descriptor
+# each, most of a test program's size. The tests' globals go unguarded; the game's stay guarded.
+set(VEYRUN_TEST_COMPILE_OPTIONS "")
+if(VEYRUN_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND VEYRUN_TEST_COMPILE_OPTIONS "--param=asan-globals=0")
+endif()
 
 # veyrun_library(<target> DIR <folder under src> [PCH <pch target>] [EXCLUDE <subfolder>...] [DEPS ...]
 #                [PRIVATE_DEPS ...])
