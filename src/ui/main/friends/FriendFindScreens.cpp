@@ -18,10 +18,10 @@ void MainScreens::InstallFriendFind(InstallScope& scope) {
     Ui::Atlases::Declare(BaseFriendBar::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(BaseFriendBar::kAtlas); });
   }
-  Prefab::Register(scope, FriendFindCell::kPrefabPath, FriendFindCell::Describe());
-  Prefab::Register(scope, FriendBlackListCell::kPrefabPath, FriendBlackListCell::Describe());
+  Prefab::Register(scope, FriendFindCell::kPrefabPath, FriendFindCell::Describe);
+  Prefab::Register(scope, FriendBlackListCell::kPrefabPath, FriendBlackListCell::Describe);
   // Nothing opens the remark screen yet; it is registered so that its id opens it.
-  Prefab::Register(scope, FriendBeiZhuPanel::kPrefabPath, FriendBeiZhuPanel::Describe());
+  Prefab::Register(scope, FriendBeiZhuPanel::kPrefabPath, FriendBeiZhuPanel::Describe);
 }
 
 }  // namespace Veyrun

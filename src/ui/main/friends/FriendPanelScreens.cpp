@@ -18,9 +18,9 @@ void MainScreens::InstallFriendPanel(InstallScope& scope) {
     Ui::Atlases::Declare(BaseFriendBar::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(BaseFriendBar::kAtlas); });
   }
-  Prefab::Register(scope, FriendPanel::kPrefabPath, FriendPanel::Describe());
-  Prefab::Register(scope, FriendListCell::kPrefabPath, FriendListCell::Describe());
-  Prefab::Register(scope, FriendApplyCell::kPrefabPath, FriendApplyCell::Describe());
+  Prefab::Register(scope, FriendPanel::kPrefabPath, FriendPanel::Describe);
+  Prefab::Register(scope, FriendListCell::kPrefabPath, FriendListCell::Describe);
+  Prefab::Register(scope, FriendApplyCell::kPrefabPath, FriendApplyCell::Describe);
 }
 
 }  // namespace Veyrun

@@ -19,10 +19,10 @@ void MainScreens::InstallMail(InstallScope& scope) {
     Ui::Atlases::Declare(EmailTool::kAtlas);
     scope.OnEnd([] { Ui::Atlases::Forget(EmailTool::kAtlas); });
   }
-  Prefab::Register(scope, EmailPanel::kPrefabPath, EmailPanel::Describe());
-  Prefab::Register(scope, EmailCell::kPrefabPath, EmailCell::Describe());
-  Prefab::Register(scope, EmailInfoPanel::kPrefabPath, EmailInfoPanel::Describe());
-  Prefab::Register(scope, EmailSpecialInfoPanel::kPrefabPath, EmailSpecialInfoPanel::Describe());
+  Prefab::Register(scope, EmailPanel::kPrefabPath, EmailPanel::Describe);
+  Prefab::Register(scope, EmailCell::kPrefabPath, EmailCell::Describe);
+  Prefab::Register(scope, EmailInfoPanel::kPrefabPath, EmailInfoPanel::Describe);
+  Prefab::Register(scope, EmailSpecialInfoPanel::kPrefabPath, EmailSpecialInfoPanel::Describe);
 }
 
 }  // namespace Veyrun
