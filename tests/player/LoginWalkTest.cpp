@@ -163,8 +163,10 @@ TEST_F(LoginWalkTest, AMissingVersionFileStopsTheStartUpWithoutACrash) {
   fs::remove(dir / "content" / "Orlen2" / "Android_NONE" / "packageVersion.txt");
   std::optional<std::string> loginUrl = StartLoginServer();
   ASSERT_TRUE(loginUrl);
-  // Past the first launch's device test, when the version is asked for.
-  Outcome run = Walk(*loginUrl, {"--frames", "600"});
+  // Well past the first launch's device test, when the version is asked for (its asset load waits
+  // in real time, which a loaded machine stretches to seconds of game time), and short of the
+  // first step's own 30 s.
+  Outcome run = Walk(*loginUrl, {"--frames", "1500"});
 
   EXPECT_EQ(run.exit, 1) << run.err;
   EXPECT_NE(run.out.find("FirstPanel: packageVersion.txt was not fetched"), std::string::npos);
