@@ -34,9 +34,10 @@ void ExplorationScreens::InstallTanSuoScene(InstallScope& scope) {
       {TanSuoCellResourceData::kTemplatePath, 3},  {TanSuoCellBuildingData::kTemplatePath, 4},
       {TanSuoCellChuanSongData::kTemplatePath, 5},
   };
-  for (auto [path, kind] : kCells) {
-    const std::string_view name = std::string_view(path).substr(std::string_view(path).rfind('/') + 1);
-    Prefab::Register(scope, path,
+  for (const auto& cell : kCells) {
+    const std::string_view name = std::string_view(cell.first).substr(std::string_view(cell.first).rfind('/') + 1);
+    const int kind = cell.second;
+    Prefab::Register(scope, cell.first,
                      [name, kind] { return TanSuo3DScene::CellTemplate(std::string(name).c_str(), kind); });
   }
 }
